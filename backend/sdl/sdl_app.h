@@ -1,0 +1,28 @@
+#pragma once
+// The windowed game: SDL2 window, renderer, audio, input and device services around a World.
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace eng {
+class PrefStore;
+class World;
+}  // namespace eng
+
+namespace sdl {
+
+struct AppConfig {
+    std::string assetRoot;
+    std::string prefsDir;        ///< window placement and the first-start hint are kept here
+    std::string screenshot;      ///< when set: write a PNG of the game screen and exit
+    double screenshotAfter = 0;  ///< ... after this many seconds of game time
+    std::optional<unsigned> seed;
+};
+
+/// Opens the window, builds the World on SDL's device, mixer and renderer, calls `boot` (which
+/// loads the first scene) and runs the frame loop until the player quits. Returns the exit code
+/// (non-zero with a message when no window can be created).
+int runApp(const AppConfig& config, eng::PrefStore& prefs,
+           const std::function<bool(eng::World&)>& boot);
+
+}  // namespace sdl

@@ -1,0 +1,140 @@
+#include "engine/files.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <system_error>
+
+namespace eng {
+namespace {
+
+std::string describe(const std::string& what, const std::string& path, int err) {
+    return what + " " + path + ": " + std::strerror(err);
+}
+
+bool fail(std::string* error, const std::string& message) {
+    if (error) *error = message;
+    return false;
+}
+
+// Closes the descriptor on every path out of a function.
+class Fd {
+  public:
+    explicit Fd(int fd) : fd_(fd) {}
+    ~Fd() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    Fd(const Fd&) = delete;
+    Fd& operator=(const Fd&) = delete;
+    int get() const { return fd_; }
+    bool valid() const { return fd_ >= 0; }
+    /// Closes now so that a failing close (which can report a lost write) is seen.
+    int release() {
+        int result = ::close(fd_);
+        fd_ = -1;
+        return result;
+    }
+
+  private:
+    int fd_;
+};
+
+bool writeAll(int fd, std::string_view data) {
+    while (!data.empty()) {
+        ssize_t n = ::write(fd, data.data(), data.size());
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        data.remove_prefix(static_cast<size_t>(n));
+    }
+    return true;
+}
+
+std::string directoryOf(const std::string& path) {
+    std::string dir = std::filesystem::path(path).parent_path().string();
+    return dir.empty() ? "." : dir;
+}
+
+// Without this the rename itself may be lost on power failure, bringing the old file back.
+bool syncDirectory(const std::string& dir, std::string* error) {
+    Fd fd(::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!fd.valid()) return fail(error, describe("cannot open directory", dir, errno));
+    // Some file systems cannot sync a directory; nothing more can be done there.
+    if (::fsync(fd.get()) != 0 && errno != EINVAL) {
+        return fail(error, describe("cannot sync directory", dir, errno));
+    }
+    return true;
+}
+
+bool writeTemp(const std::string& tmp, std::string_view data, std::string* error) {
+    Fd fd(::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
+    if (!fd.valid()) return fail(error, describe("cannot create", tmp, errno));
+    if (!writeAll(fd.get(), data)) return fail(error, describe("cannot write", tmp, errno));
+    if (::fsync(fd.get()) != 0) return fail(error, describe("cannot sync", tmp, errno));
+    if (fd.release() != 0) return fail(error, describe("cannot close", tmp, errno));
+    return true;
+}
+
+class HostFileSystem final : public FileSystem {
+  public:
+    std::optional<std::string> read(const std::string& path) override {
+        Fd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+        if (!fd.valid()) return std::nullopt;
+        std::string data;
+        char buffer[16384];
+        for (;;) {
+            ssize_t n = ::read(fd.get(), buffer, sizeof buffer);
+            if (n == 0) return data;
+            if (n < 0) {
+                if (errno == EINTR) continue;
+                return std::nullopt;  // also a directory: EISDIR
+            }
+            data.append(buffer, static_cast<size_t>(n));
+        }
+    }
+
+    bool writeDurably(const std::string& path, std::string_view data, std::string* error) override {
+        // Per process, so two instances sharing a directory never write into the same temp file.
+        std::string tmp = path + ".tmp." + std::to_string(::getpid());
+        if (!writeTemp(tmp, data, error)) {
+            ::unlink(tmp.c_str());
+            return false;
+        }
+        if (::rename(tmp.c_str(), path.c_str()) != 0) {
+            int err = errno;
+            ::unlink(tmp.c_str());
+            return fail(error, describe("cannot replace", path, err));
+        }
+        return syncDirectory(directoryOf(path), error);
+    }
+
+    bool rename(const std::string& from, const std::string& to) override {
+        return ::rename(from.c_str(), to.c_str()) == 0;
+    }
+
+    bool exists(const std::string& path) override {
+        struct stat st;
+        return ::lstat(path.c_str(), &st) == 0;  // a dangling link still occupies the name
+    }
+
+    bool makeDirs(const std::string& path) override {
+        if (path.empty()) return true;
+        std::error_code ec;
+        std::filesystem::create_directories(path, ec);
+        return std::filesystem::is_directory(path, ec);
+    }
+};
+
+}  // namespace
+
+FileSystem& hostFileSystem() {
+    static HostFileSystem fs;
+    return fs;
+}
+
+}  // namespace eng

@@ -1,0 +1,130 @@
+#include "engine/registry.h"
+
+#include "engine/assets.h"
+#include "engine/load_context.h"
+#include "engine/world.h"
+
+namespace eng {
+
+Registry& Registry::instance() {
+    static Registry r;
+    return r;
+}
+
+ComponentType& Registry::add(ComponentType type) {
+    auto owned = std::make_unique<ComponentType>(std::move(type));
+    ComponentType* raw = owned.get();
+    byType_[raw->type] = raw;
+    byName_[raw->name] = std::move(owned);
+    return *raw;
+}
+
+const ComponentType* Registry::find(std::string_view name) const {
+    auto it = byName_.find(name);
+    return it == byName_.end() ? nullptr : it->second.get();
+}
+
+const ComponentType* Registry::find(std::type_index type) const {
+    auto it = byType_.find(type);
+    return it == byType_.end() ? nullptr : it->second;
+}
+
+std::vector<std::string> Registry::names() const {
+    std::vector<std::string> out;
+    for (auto& [name, type] : byName_) out.push_back(name);
+    return out;
+}
+
+const FieldInfo* ComponentType::field(std::string_view fieldName) const {
+    for (auto& f : fields)
+        if (f.name == fieldName) return &f;
+    return nullptr;
+}
+
+std::string FieldCodec<Binding>::read(Binding& v, const nlohmann::json& j, LoadContext& ctx) {
+    const char* shape = "expected {\"target\": NAME, \"call\": \"Component.Operation\"}";
+    if (!j.is_object() || !j.contains("call") || !j["call"].is_string()) return shape + got(j);
+    for (auto& [key, value] : j.items())
+        if (key != "target" && key != "call" && key != "arg" && key != "clip")
+            return "unknown key \"" + key + "\" in a call";
+    std::string call = j["call"];
+    auto dot = call.find('.');
+    if (dot == std::string::npos) return "call: expected \"Component.Operation\"" + got(j["call"]);
+    v.component = call.substr(0, dot);
+    v.operation = call.substr(dot + 1);
+    const ComponentType* type = Registry::instance().find(v.component);
+    if (!type) return "call: unknown component \"" + v.component + "\"";
+    if (!type->operations.count(v.operation))
+        return "call: " + v.component + " has no operation \"" + v.operation + "\"";
+    if (j.contains("arg")) {
+        const auto& a = j["arg"];
+        if (a.is_number_integer()) v.argument = a.get<int>();
+        else if (a.is_number()) v.argument = a.get<float>();
+        else if (a.is_string()) v.argument = a.get<std::string>();
+        else return "arg: expected a number or a text" + got(a);
+    }
+    if (j.contains("clip")) {
+        if (!j["clip"].is_string()) return "clip: expected a text" + got(j["clip"]);
+        v.clip = j["clip"];
+    }
+    std::string target = j.value("target", std::string("."));
+    if (!j.contains("target") || j["target"].is_string()) {
+        std::string component = v.component;
+        ctx.deferReference(target, [&v, component](Object* o) {
+            if (!o) return std::string("a call needs a target");
+            if (!o->getByTypeName(component))
+                return "call target \"" + o->path() + "\" has no " + component;
+            v.target = ObjectRef(o);
+            return std::string{};
+        });
+        return {};
+    }
+    return "target: expected an object name or path" + got(j["target"]);
+}
+
+// --- LoadContext ---
+
+void LoadContext::deferReference(const std::string& path, std::function<std::string(Object*)> assign) {
+    deferred_.push_back({where, object, path, std::move(assign)});
+}
+
+void LoadContext::requireAsset(const std::string& kind, const std::string& name) {
+    assets_.push_back({where, kind, name});
+}
+
+void LoadContext::error(const std::string& message) { errors_.push_back(file_ + ": " + message); }
+
+void LoadContext::finish() {
+    for (auto& d : deferred_) {
+        Object* target = nullptr;
+        if (d.path == ".") {
+            target = d.from;
+        } else if (d.path.rfind("./", 0) == 0) {
+            target = d.from ? d.from->findPath(d.path.substr(2)) : nullptr;
+        } else if (!d.path.empty()) {
+            target = world_.findAny(d.path);
+        }
+        if (!target && !d.path.empty()) {
+            errors_.push_back(file_ + ": " + d.where + ": no object \"" + d.path + "\"");
+            continue;
+        }
+        if (std::string e = d.assign(target); !e.empty())
+            errors_.push_back(file_ + ": " + d.where + ": " + e);
+    }
+    deferred_.clear();
+    for (auto& a : assets_) {
+        auto& assets = world_.assets();
+        bool ok = a.kind == "art"     ? assets.artExists(a.name)
+                  : a.kind == "sound" ? assets.soundExists(a.name)
+                                      : assets.clip(a.name) != nullptr;
+        if (!ok) {
+            std::string detail;
+            if (a.kind == "clip") assets.clip(a.name, &detail);
+            errors_.push_back(file_ + ": " + a.where + ": missing " + a.kind + " \"" + a.name + "\"" +
+                              (detail.empty() ? "" : " (" + detail + ")"));
+        }
+    }
+    assets_.clear();
+}
+
+}  // namespace eng

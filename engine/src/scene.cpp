@@ -1,0 +1,326 @@
+#include "engine/scene.h"
+
+#include <set>
+
+#include "engine/assets.h"
+#include "engine/files.h"
+#include "engine/load_context.h"
+#include "engine/registry.h"
+#include "engine/world.h"
+
+namespace eng {
+
+namespace {
+
+using nlohmann::json;
+
+const std::set<std::string>& objectKeys() {
+    static const std::set<std::string> keys{"name",     "active",   "tag",    "pos",
+                                            "rot",      "scale",    "rect",   "components",
+                                            "children", "prefab",   "parent", "persistent"};
+    return keys;
+}
+
+class Builder {
+public:
+    Builder(World& world, LoadContext& ctx) : world_(world), ctx_(ctx) {}
+
+    struct Move {
+        Object* object;
+        std::string parent;
+        std::string where;
+    };
+    std::vector<Move> moves;
+    std::vector<Object*> persistent;
+    std::vector<Object*> built;
+
+    Object* build(const json& j, Object* parent, const std::string& where, int depth = 0) {
+        if (!j.is_object()) {
+            ctx_.error(where + ": expected an object" + got(j));
+            return nullptr;
+        }
+        if (j.contains("prefab")) return buildPrefab(j, parent, where, depth);
+        return buildPlain(j, parent, where);
+    }
+
+private:
+    Object* buildPrefab(const json& j, Object* parent, const std::string& where, int depth) {
+        if (!j["prefab"].is_string()) {
+            ctx_.error(where + ".prefab: expected a prefab name" + got(j["prefab"]));
+            return nullptr;
+        }
+        std::string name = j["prefab"];
+        if (depth > 8) {
+            ctx_.error(where + ": prefab \"" + name + "\" includes itself");
+            return nullptr;
+        }
+        std::string file = "prefabs/" + name + ".json";
+        auto text = world_.assets().read(file);
+        if (!text) {
+            ctx_.error(where + ".prefab: missing prefab \"" + name + "\" (" + file + ")");
+            return nullptr;
+        }
+        json doc = json::parse(*text, nullptr, false);
+        if (doc.is_discarded() || !doc.is_object()) {
+            ctx_.error(where + ".prefab: " + file + " is not a JSON object");
+            return nullptr;
+        }
+        json merged = doc;
+        for (auto& [k, v] : j.items())
+            if (k != "prefab") merged[k] = v;
+        merged.erase("prefab");
+        if (doc.contains("prefab")) merged["prefab"] = doc["prefab"];
+        return build(merged, parent, where + " (prefab " + name + ")", depth + 1);
+    }
+
+    std::string label(const json& j, const std::string& where) {
+        return where + (j.contains("name") && j["name"].is_string()
+                            ? " (\"" + j["name"].get<std::string>() + "\")"
+                            : "");
+    }
+
+    bool number(const json& j, float& out) {
+        if (!j.is_number()) return false;
+        out = j.get<float>();
+        return true;
+    }
+
+    Object* buildPlain(const json& j, Object* parent, const std::string& where) {
+        std::string here = label(j, where);
+        for (auto& [k, v] : j.items())
+            if (!objectKeys().count(k)) ctx_.error(here + ": unknown key \"" + k + "\"");
+        std::string name = "Object";
+        if (j.contains("name")) {
+            if (j["name"].is_string()) name = j["name"];
+            else ctx_.error(here + ".name: expected a text" + got(j["name"]));
+        }
+        Object* o = world_.create(name, parent);
+        built.push_back(o);
+        readTransform(j, *o, here);
+        if (j.contains("active")) {
+            if (j["active"].is_boolean()) o->setActiveInitial(j["active"]);
+            else ctx_.error(here + ".active: expected true or false" + got(j["active"]));
+        }
+        if (j.contains("tag")) {
+            if (j["tag"].is_string()) o->tag = j["tag"];
+            else ctx_.error(here + ".tag: expected a text" + got(j["tag"]));
+        }
+        if (j.contains("persistent") && j["persistent"] == true) persistent.push_back(o);
+        if (j.contains("parent")) {
+            if (j["parent"].is_string()) moves.push_back({o, j["parent"], here});
+            else ctx_.error(here + ".parent: expected an object name or path" + got(j["parent"]));
+        }
+        if (j.contains("components")) readComponents(j["components"], *o, here);
+        if (j.contains("children")) {
+            if (!j["children"].is_array()) {
+                ctx_.error(here + ".children: expected a list" + got(j["children"]));
+            } else {
+                for (std::size_t i = 0; i < j["children"].size(); ++i)
+                    build(j["children"][i], o, here + "/children/" + std::to_string(i));
+            }
+        }
+        return o;
+    }
+
+    void readTransform(const json& j, Object& o, const std::string& here) {
+        if (j.contains("pos")) {
+            const json& p = j["pos"];
+            Vec3 v;
+            if (p.is_array() && (p.size() == 2 || p.size() == 3) && number(p[0], v.x) &&
+                number(p[1], v.y) && (p.size() == 2 || number(p[2], v.z)))
+                o.setLocalPosition(v);
+            else
+                ctx_.error(here + ".pos: expected [x, y] or [x, y, z]" + got(p));
+        }
+        if (j.contains("rot")) {
+            float r;
+            if (number(j["rot"], r)) o.setLocalRotation(r);
+            else ctx_.error(here + ".rot: expected degrees" + got(j["rot"]));
+        }
+        if (j.contains("scale")) {
+            const json& s = j["scale"];
+            Vec3 v{1, 1, 1};
+            if (number(s, v.x)) v.y = v.x, o.setLocalScale(v);
+            else if (s.is_array() && (s.size() == 2 || s.size() == 3) && number(s[0], v.x) &&
+                     number(s[1], v.y) && (s.size() == 2 || number(s[2], v.z)))
+                o.setLocalScale(v);
+            else
+                ctx_.error(here + ".scale: expected a number or [x, y]" + got(s));
+        }
+        if (j.contains("rect")) {
+            const json& r = j["rect"];
+            RectShape shape;
+            const json* size = r.is_object() ? (r.contains("size") ? &r["size"] : nullptr) : &r;
+            bool ok = size && size->is_array() && size->size() == 2 && number((*size)[0], shape.size.x) &&
+                      number((*size)[1], shape.size.y);
+            if (ok && r.is_object() && r.contains("pivot")) {
+                const json& p = r["pivot"];
+                ok = p.is_array() && p.size() == 2 && number(p[0], shape.pivot.x) &&
+                     number(p[1], shape.pivot.y);
+            }
+            if (ok) o.setRect(shape);
+            else ctx_.error(here + ".rect: expected [w, h] or {\"size\": [w, h], \"pivot\": [x, y]}" + got(r));
+        }
+    }
+
+    void readComponents(const json& list, Object& o, const std::string& here) {
+        if (!list.is_array()) {
+            ctx_.error(here + ".components: expected a list" + got(list));
+            return;
+        }
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            const json& c = list[i];
+            std::string at = here + " components[" + std::to_string(i) + "]";
+            if (!c.is_object() || !c.contains("type") || !c["type"].is_string()) {
+                ctx_.error(at + ": expected {\"type\": NAME, ...}" + got(c));
+                continue;
+            }
+            std::string typeName = c["type"];
+            const ComponentType* type = Registry::instance().find(typeName);
+            if (!type) {
+                ctx_.error(at + ": unknown component \"" + typeName + "\"");
+                continue;
+            }
+            std::unique_ptr<Component> comp = type->create();
+            Component* raw = comp.get();
+            o.addComponent(std::move(comp));
+            for (auto& [key, value] : c.items()) {
+                if (key == "type") continue;
+                if (key == "enabled") {
+                    if (value.is_boolean()) raw->setEnabled(value.get<bool>());
+                    else ctx_.error(at + ".enabled: expected true or false" + got(value));
+                    continue;
+                }
+                const FieldInfo* f = type->field(key);
+                if (!f) {
+                    ctx_.error(at + "." + key + ": " + typeName + " has no field \"" + key + "\"");
+                    continue;
+                }
+                ctx_.object = &o;
+                ctx_.where = at + "." + key;
+                if (std::string e = f->read(*raw, value, ctx_); !e.empty()) ctx_.error(ctx_.where + ": " + e);
+            }
+        }
+    }
+
+    World& world_;
+    LoadContext& ctx_;
+};
+
+}  // namespace
+
+bool SceneLoader::loadScene(const std::string& file, std::vector<std::string>* errors) {
+    auto text = world_.assets().read(file);
+    if (!text) {
+        if (errors) errors->push_back(file + ": cannot read the scene file");
+        return false;
+    }
+    json doc = json::parse(*text, nullptr, false);
+    if (doc.is_discarded()) {
+        // Parse again with exceptions on to get the position.
+        std::string what;
+        try {
+            (void)json::parse(*text);
+        } catch (const json::parse_error& e) {
+            what = e.what();
+        }
+        if (errors) errors->push_back(file + ": not valid JSON: " + what);
+        return false;
+    }
+    return loadDocument(doc, file, errors);
+}
+
+namespace {
+bool buildDocument(World& world, const json& doc, LoadContext& ctx, std::vector<Object*>* roots) {
+    if (!doc.is_object() || !doc.contains("objects") || !doc["objects"].is_array()) {
+        ctx.error("expected {\"objects\": [...]}");
+        return false;
+    }
+    for (auto& [k, v] : doc.items())
+        if (k != "objects" && k != "camera") ctx.error("unknown key \"" + k + "\"");
+    if (doc.contains("camera")) {
+        const json& cam = doc["camera"];
+        if (cam.is_object() && cam.contains("background")) {
+            FieldCodec<Color>::read(world.camera().background, cam["background"], ctx).empty() ||
+                (ctx.error("/camera.background: expected \"#RRGGBB\"" + got(cam["background"])), true);
+        } else if (!cam.is_object()) {
+            ctx.error("/camera: expected an object" + got(cam));
+        }
+    }
+    Builder b(world, ctx);
+    for (std::size_t i = 0; i < doc["objects"].size(); ++i) {
+        Object* o = b.build(doc["objects"][i], nullptr, "/objects/" + std::to_string(i));
+        if (o && roots) roots->push_back(o);
+    }
+    for (auto& m : b.moves) {
+        Object* p = world.findAny(m.parent);
+        if (!p) ctx.error(m.where + ".parent: no object \"" + m.parent + "\"");
+        else m.object->setParent(p);
+    }
+    ctx.finish();
+    for (Object* o : b.persistent) world.dontDestroyOnLoad(o);
+    return true;
+}
+}  // namespace
+
+bool SceneLoader::loadDocument(const json& doc, const std::string& file, std::vector<std::string>* errors) {
+    LoadContext ctx(world_, file);
+    std::vector<Object*> roots;
+    {
+        ActivationPause pause(world_);
+        buildDocument(world_, doc, ctx, &roots);
+    }
+    // Wake what is active, in hierarchy order.
+    for (Object* r : std::vector<Object*>(world_.roots()))
+        if (std::find(roots.begin(), roots.end(), r) != roots.end() && r->activeInHierarchy())
+            world_.onActiveChanged(*r);
+    for (Object* o : roots)
+        if (o->parent() && o->activeInHierarchy()) world_.onActiveChanged(*o);
+    if (errors) errors->insert(errors->end(), ctx.errors().begin(), ctx.errors().end());
+    return ctx.errors().empty();
+}
+
+void SceneLoader::check(World& scratch, const std::string& file, std::vector<std::string>* errors) {
+    auto text = scratch.assets().read(file);
+    if (!text) {
+        errors->push_back(file + ": cannot read the scene file");
+        return;
+    }
+    json doc = json::parse(*text, nullptr, false);
+    if (doc.is_discarded()) {
+        errors->push_back(file + ": not valid JSON");
+        return;
+    }
+    LoadContext ctx(scratch, file);
+    {
+        ActivationPause pause(scratch);
+        buildDocument(scratch, doc, ctx, nullptr);
+    }
+    errors->insert(errors->end(), ctx.errors().begin(), ctx.errors().end());
+    for (Object* r : std::vector<Object*>(scratch.roots())) scratch.destroy(r);
+}
+
+std::vector<std::string> readSceneList(Assets& assets, std::string* error) {
+    const std::string file = "scenes/scenes.json";
+    auto text = assets.read(file);
+    if (!text) {
+        *error = assets.path(file) + ": cannot read the scene list";
+        return {};
+    }
+    json j = json::parse(*text, nullptr, false);
+    if (j.is_discarded() || !j.is_object() || !j.contains("scenes") || !j["scenes"].is_array()) {
+        *error = file + ": expected {\"scenes\": [\"scenes/intro.json\", ...]}";
+        return {};
+    }
+    std::vector<std::string> out;
+    for (const auto& s : j["scenes"]) {
+        if (!s.is_string()) {
+            *error = file + ": scenes: expected file names, got " + s.dump();
+            return {};
+        }
+        out.push_back(s);
+    }
+    return out;
+}
+
+}  // namespace eng

@@ -1,0 +1,462 @@
+#include "engine/script.h"
+
+#include <charconv>
+#include <cstddef>
+#include <iterator>
+#include <optional>
+#include <span>
+
+namespace eng::script {
+namespace {
+
+struct Token {
+    std::string text;  // escapes already resolved when quoted
+    bool quoted = false;
+};
+using Tokens = std::vector<Token>;
+
+bool isSpace(char c) {
+    return c == ' ' || c == '\t';
+}
+
+std::string quote(std::string_view s) {
+    std::string out = "\"";
+    for (char c : s) {
+        if (c == '"' || c == '\\') out += '\\';
+        out += c;
+    }
+    return out + '"';
+}
+
+// How a message shows a token: a bare word and a quoted text look different on purpose, since
+// `frames "10"` is wrong exactly because of its quotes.
+std::string describe(const Token* token) {
+    if (!token) return "the end of the line";
+    if (!token->quoted) return '"' + token->text + '"';
+    return "the quoted text " + quote(token->text);
+}
+
+// Length of the UTF-8 sequence a byte starts (0 when it cannot start one) and its payload bits.
+std::size_t sequenceLength(unsigned char lead, char32_t& code) {
+    struct Lead {
+        unsigned char mask, bits;
+        std::size_t length;
+    };
+    static constexpr Lead kLeads[] = {
+        {0x80, 0x00, 1}, {0xE0, 0xC0, 2}, {0xF0, 0xE0, 3}, {0xF8, 0xF0, 4}};
+    for (const Lead& l : kLeads) {
+        if ((lead & l.mask) == l.bits) {
+            code = lead & ~l.mask & 0xFF;
+            return l.length;
+        }
+    }
+    return 0;
+}
+
+// Offset of the first byte that breaks UTF-8 (overlong forms and surrogates included), or npos.
+// A script saved in a legacy code page would otherwise never match a Russian text.
+std::size_t invalidUtf8At(std::string_view s) {
+    static constexpr char32_t kMinimum[] = {0, 0, 0x80, 0x800, 0x10000};
+    for (std::size_t i = 0; i < s.size();) {
+        char32_t code = 0;
+        const std::size_t length = sequenceLength(static_cast<unsigned char>(s[i]), code);
+        if (length == 0 || i + length > s.size()) return i;
+        for (std::size_t k = 1; k < length; ++k) {
+            const auto next = static_cast<unsigned char>(s[i + k]);
+            if ((next & 0xC0) != 0x80) return i;
+            code = (code << 6) | (next & 0x3F);
+        }
+        if (code < kMinimum[length] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
+            return i;
+        i += length;
+    }
+    return std::string_view::npos;
+}
+
+// Reads the quoted text opening at `pos`; leaves `pos` after the closing quote.
+std::optional<std::string> readQuoted(std::string_view line, std::size_t& pos, Tokens& out) {
+    const std::size_t start = pos++;
+    Token token{"", true};
+    while (true) {
+        if (pos >= line.size()) {
+            return "unterminated quoted text starting at column " + std::to_string(start + 1) +
+                   "; add the closing \"";
+        }
+        const char c = line[pos++];
+        if (c == '"') break;
+        if (c != '\\') {
+            token.text += c;
+            continue;
+        }
+        if (pos >= line.size()) continue;  // reported as unterminated above
+        const char escaped = line[pos++];
+        if (escaped != '"' && escaped != '\\') {
+            return "unknown escape \\" + std::string(1, escaped) + " at column " +
+                   std::to_string(pos - 1) + "; only \\\" and \\\\ are allowed";
+        }
+        token.text += escaped;
+    }
+    if (pos < line.size() && !isSpace(line[pos]) && line[pos] != '#') {
+        std::size_t end = pos;
+        while (end < line.size() && !isSpace(line[end])) ++end;
+        return "expected a space after " + describe(&token) + ", got \"" +
+               std::string(line.substr(pos, end - pos)) + '"';
+    }
+    out.push_back(std::move(token));
+    return std::nullopt;
+}
+
+std::optional<std::string> readBare(std::string_view line, std::size_t& pos, Tokens& out) {
+    const std::size_t start = pos;
+    while (pos < line.size() && !isSpace(line[pos]) && line[pos] != '#' && line[pos] != '"') ++pos;
+    Token token{std::string(line.substr(start, pos - start)), false};
+    if (pos < line.size() && line[pos] == '"') {
+        return "unexpected \" right after " + describe(&token) +
+               "; put a space before a quoted text";
+    }
+    out.push_back(std::move(token));
+    return std::nullopt;
+}
+
+std::optional<std::string> tokenize(std::string_view line, Tokens& out) {
+    if (const std::size_t bad = invalidUtf8At(line); bad != std::string_view::npos)
+        return "not valid UTF-8 at column " + std::to_string(bad + 1) +
+               "; save the script as UTF-8";
+    std::size_t pos = 0;
+    while (true) {
+        while (pos < line.size() && isSpace(line[pos])) ++pos;
+        if (pos >= line.size() || line[pos] == '#') return std::nullopt;
+        auto error = line[pos] == '"' ? readQuoted(line, pos, out) : readBare(line, pos, out);
+        if (error) return error;
+    }
+}
+
+enum class Number { Ok, Invalid, TooLarge, Negative };
+
+template <typename T>
+Number convert(std::string_view s, T& value) {
+    const char* end = s.data() + s.size();
+    const auto [stop, ec] = std::from_chars(s.data(), end, value);
+    if (s.empty() || stop != end) return Number::Invalid;
+    if (ec == std::errc::result_out_of_range) return Number::TooLarge;
+    return ec == std::errc() ? Number::Ok : Number::Invalid;
+}
+
+// Plain decimals only: from_chars alone would also take "inf", "nan" and exponents.
+bool looksDecimal(std::string_view s) {
+    if (s.starts_with('-')) s.remove_prefix(1);
+    return !s.empty() && s.find_first_not_of("0123456789.") == std::string_view::npos;
+}
+
+std::string_view note(Number status) {
+    switch (status) {
+        case Number::TooLarge:
+            return " (too large)";
+        case Number::Negative:
+            return " (must be 0 or more)";
+        default:
+            return "";
+    }
+}
+
+// Reads one command's arguments left to right. The first problem sticks and later reads return
+// defaults, so each command's reader is straight-line code.
+class Args {
+  public:
+    Args(std::string_view command, std::span<const Token> tokens)
+        : command_(command), tokens_(tokens) {}
+
+    const std::optional<std::string>& error() const { return error_; }
+
+    // Counts and ids: never negative.
+    int wholeNumber(std::string_view what) {
+        const Token* token = take();
+        int value = 0;
+        Number status = token && !token->quoted ? convert(token->text, value) : Number::Invalid;
+        if (status == Number::Ok && value < 0) status = Number::Negative;
+        return check(what, token, status) ? value : 0;
+    }
+
+    double decimal(std::string_view what, bool nonNegative = false) {
+        const Token* token = take();
+        double value = 0;
+        Number status = Number::Invalid;
+        if (token && !token->quoted && looksDecimal(token->text))
+            status = convert(token->text, value);
+        if (status == Number::Ok && nonNegative && value < 0) status = Number::Negative;
+        return check(what, token, status) ? value : 0;
+    }
+
+    double seconds() { return decimal("a number of seconds", true); }
+
+    std::string name() {
+        constexpr std::string_view what = "an object name in double quotes";
+        std::string value = text(what);
+        if (error_) return {};
+        for (const std::string& part : splitPath(value)) {
+            if (part.empty()) {
+                fail(what, last(), " (empty part in the path)");
+                return {};
+            }
+        }
+        return value;
+    }
+
+    std::string text(std::string_view what, bool allowEmpty = false) {
+        const Token* token = take();
+        if (error_) return {};
+        if (!token || !token->quoted || (!allowEmpty && token->text.empty())) {
+            fail(what, token, token && token->quoted ? " (empty)" : "");
+            return {};
+        }
+        return token->text;
+    }
+
+    std::string prefKey() {
+        const Token* token = take();
+        if (error_) return {};
+        if (!token || token->text.empty()) {
+            fail("a preference key", token, token ? " (empty)" : "");
+            return {};
+        }
+        return token->text;
+    }
+
+    void prefValue(Command& command, bool allowAbsent) {
+        const Token* token = take();
+        if (error_) return;
+        const std::string_view what = allowAbsent ? "a whole number, a quoted text or absent"
+                                                  : "a whole number or a quoted text";
+        if (token && token->quoted) {
+            command.value = Command::Value::Text;
+            command.text = token->text;
+        } else if (token && allowAbsent && token->text == "absent") {
+            command.value = Command::Value::Absent;
+        } else if (!token) {
+            fail(what, token);
+        } else if (check(what, token, convert(token->text, command.count))) {
+            command.value = Command::Value::Int;
+        }
+    }
+
+    std::string keyName() {
+        const Token* token = take();
+        if (error_) return {};
+        if (!token || token->quoted ||
+            (token->text != "Backspace" && token->text != "Return" && token->text != "Escape")) {
+            fail("Backspace, Return or Escape", token);
+            return {};
+        }
+        return token->text;
+    }
+
+    void finish(std::string_view usage) {
+        if (error_ || next_ >= tokens_.size()) return;
+        error_ = std::string(command_) + ": unexpected extra argument " +
+                 describe(&tokens_[next_]) + " (usage: " + std::string(usage) + ")";
+    }
+
+  private:
+    const Token* take() { return next_ < tokens_.size() ? &tokens_[next_++] : nullptr; }
+    const Token* last() const { return &tokens_[next_ - 1]; }
+
+    // True when the number read fine; otherwise records why not.
+    bool check(std::string_view what, const Token* token, Number status) {
+        if (error_) return false;
+        if (status != Number::Ok) fail(what, token, note(status));
+        return status == Number::Ok;
+    }
+
+    void fail(std::string_view what, const Token* got, std::string_view detail = {}) {
+        error_ = std::string(command_) + ": expected " + std::string(what) + ", got " +
+                 describe(got) + std::string(detail);
+    }
+
+    std::string_view command_;
+    std::span<const Token> tokens_;
+    std::size_t next_ = 0;
+    std::optional<std::string> error_;
+};
+
+struct Spec {
+    std::string_view name;  // the command's words
+    Op op;
+    std::string_view usage;  // shown when a line has too many arguments
+    void (*read)(Args&, Command&);
+};
+
+void readPrefSet(Args& a, Command& c) {
+    c.name = a.prefKey();
+    a.prefValue(c, false);
+}
+void readTouch(Args& a, Command& c) {
+    c.id = a.wholeNumber("a touch id");
+    c.x = a.decimal("an X coordinate");
+    c.y = a.decimal("a Y coordinate");
+}
+void readTap(Args& a, Command& c) {
+    c.x = a.decimal("an X coordinate");
+    c.y = a.decimal("a Y coordinate");
+}
+void readHold(Args& a, Command& c) {
+    c.name = a.name();
+    c.x = a.seconds();
+}
+void readAccel(Args& a, Command& c) {
+    c.x = a.decimal("an X acceleration in g");
+    c.y = a.decimal("a Y acceleration in g");
+    c.z = a.decimal("a Z acceleration in g");
+}
+void readExpectText(Args& a, Command& c) {
+    c.name = a.name();
+    c.text = a.text("a text in double quotes", true);
+}
+void readExpectPref(Args& a, Command& c) {
+    c.name = a.prefKey();
+    a.prefValue(c, true);
+}
+void readName(Args& a, Command& c) {
+    c.name = a.name();
+}
+void readSubstring(Args& a, Command& c) {
+    c.name = a.text("a substring in double quotes");
+}
+
+// In Op order, so commandName() can index it.
+constexpr Spec kSpecs[] = {
+    {"pref set", Op::PrefSet, "pref set KEY INT|\"TEXT\"", readPrefSet},
+    {"frames", Op::Frames, "frames N",
+     [](Args& a, Command& c) { c.count = a.wholeNumber("a whole number of frames"); }},
+    {"wait", Op::Wait, "wait S", [](Args& a, Command& c) { c.x = a.seconds(); }},
+    {"down", Op::Down, "down ID X Y", readTouch},
+    {"move", Op::Move, "move ID X Y", readTouch},
+    {"up", Op::Up, "up ID", [](Args& a, Command& c) { c.id = a.wholeNumber("a touch id"); }},
+    {"tap", Op::Tap, "tap X Y", readTap},
+    {"click", Op::Click, "click NAME", readName},
+    {"hold", Op::Hold, "hold NAME S", readHold},
+    {"accel", Op::Accel, "accel X Y Z", readAccel},
+    {"type", Op::Type, "type \"TEXT\"",
+     [](Args& a, Command& c) { c.name = a.text("the text to type in double quotes", true); }},
+    {"key", Op::Key, "key Backspace|Return|Escape",
+     [](Args& a, Command& c) { c.name = a.keyName(); }},
+    {"clear-events", Op::ClearEvents, "clear-events", [](Args&, Command&) {}},
+    {"expect scene", Op::ExpectScene, "expect scene N",
+     [](Args& a, Command& c) { c.count = a.wholeNumber("a scene index"); }},
+    {"expect active", Op::ExpectActive, "expect active NAME", readName},
+    {"expect inactive", Op::ExpectInactive, "expect inactive NAME", readName},
+    {"expect text", Op::ExpectText, "expect text NAME \"TEXT\"", readExpectText},
+    {"expect pref", Op::ExpectPref, "expect pref KEY INT|\"TEXT\"|absent", readExpectPref},
+    {"expect event", Op::ExpectEvent, "expect event \"SUBSTRING\"", readSubstring},
+    {"expect no-event", Op::ExpectNoEvent, "expect no-event \"SUBSTRING\"", readSubstring},
+};
+
+constexpr bool specsInOpOrder() {
+    for (std::size_t i = 0; i < std::size(kSpecs); ++i) {
+        if (kSpecs[i].op != static_cast<Op>(i)) return false;
+    }
+    return true;
+}
+static_assert(specsInOpOrder() && std::size(kSpecs) == std::size_t(Op::ExpectNoEvent) + 1);
+
+const Spec* findSpec(std::string_view name) {
+    for (const Spec& spec : kSpecs) {
+        if (spec.name == name) return &spec;
+    }
+    return nullptr;
+}
+
+// "scene, active, ... or no-event": the words that may follow `prefix` ("expect").
+std::string followers(std::string_view prefix) {
+    std::vector<std::string_view> words;
+    for (const Spec& spec : kSpecs) {
+        if (spec.name.size() > prefix.size() && spec.name.starts_with(prefix) &&
+            spec.name[prefix.size()] == ' ') {
+            words.push_back(spec.name.substr(prefix.size() + 1));
+        }
+    }
+    std::string out;
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        if (i > 0) out += i + 1 == words.size() ? " or " : ", ";
+        out += words[i];
+    }
+    return out;
+}
+
+// Finds the command the line starts with; `used` tells how many tokens its words took.
+std::variant<const Spec*, std::string> lookUp(const Tokens& tokens, std::size_t& used) {
+    const Token& head = tokens[0];
+    if (head.quoted) return "expected a command, got " + describe(&head);
+    used = 1;
+    if (const Spec* spec = findSpec(head.text)) return spec;
+    const std::string options = followers(head.text);
+    if (options.empty()) return "unknown command " + describe(&head);
+    const Token* second = tokens.size() > 1 ? &tokens[1] : nullptr;
+    used = 2;
+    const Spec* spec = nullptr;
+    if (second && !second->quoted) spec = findSpec(head.text + ' ' + second->text);
+    if (!spec) return head.text + ": expected " + options + ", got " + describe(second);
+    return spec;
+}
+
+// Parses one non-blank line into `command`; returns the message when it is malformed.
+std::optional<std::string> parseLine(const Tokens& tokens, Command& command) {
+    std::size_t used = 0;
+    auto found = lookUp(tokens, used);
+    if (auto* message = std::get_if<std::string>(&found)) return std::move(*message);
+    const Spec& spec = *std::get<const Spec*>(found);
+    command.op = spec.op;
+    Args args(spec.name, std::span(tokens).subspan(used));
+    spec.read(args, command);
+    args.finish(spec.usage);
+    return args.error();
+}
+
+}  // namespace
+
+std::variant<Script, ParseError> parse(std::string_view text, const std::string& file) {
+    Script script{file, {}};
+    if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
+    std::optional<Command> firstOther;  // the first command that is not pref set
+    for (int number = 1; !text.empty(); ++number) {
+        const std::size_t newline = text.find('\n');
+        std::string_view line = text.substr(0, newline);
+        text.remove_prefix(newline == std::string_view::npos ? text.size() : newline + 1);
+        if (line.ends_with('\r')) line.remove_suffix(1);
+
+        Tokens tokens;
+        if (auto message = tokenize(line, tokens)) return ParseError{number, std::move(*message)};
+        if (tokens.empty()) continue;
+        Command command;
+        command.line = number;
+        if (auto message = parseLine(tokens, command)) return ParseError{number, *message};
+        if (command.op == Op::PrefSet && firstOther) {
+            return ParseError{number, "pref set: only allowed at the top of the script, before " +
+                                          quote(commandName(firstOther->op)) + " on line " +
+                                          std::to_string(firstOther->line)};
+        }
+        if (!firstOther && command.op != Op::PrefSet) firstOther = command;
+        script.commands.push_back(std::move(command));
+    }
+    return script;
+}
+
+std::string formatError(const std::string& file, const ParseError& error) {
+    return file + ':' + std::to_string(error.line) + ": " + error.message;
+}
+
+std::string_view commandName(Op op) {
+    return kSpecs[static_cast<std::size_t>(op)].name;
+}
+
+std::vector<std::string> splitPath(const std::string& name) {
+    std::vector<std::string> parts;
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t slash = name.find('/', start);
+        parts.push_back(name.substr(start, slash - start));
+        if (slash == std::string::npos) return parts;
+        start = slash + 1;
+    }
+}
+
+}  // namespace eng::script
