@@ -1,3 +1,4 @@
+cmake_policy(SET CMP0053 NEW)
 # Runs one play-through script headless in a fresh preference folder. The script's first lines
 # may carry options: "# args: --level 3 --seed 7".
 file(REMOVE_RECURSE ${WORK})
@@ -6,7 +7,7 @@ file(STRINGS ${SCRIPT} header LIMIT_COUNT 5)
 set(extra "")
 foreach(line ${header})
   if(line MATCHES "^# args: (.*)$")
-    string(REPLACE "@FIXTURES@" "${FIXTURES}" args "${CMAKE_MATCH_1}")
+    string(REPLACE "%FIXTURES%" "${FIXTURES}" args "${CMAKE_MATCH_1}")
     separate_arguments(extra UNIX_COMMAND "${args}")
   endif()
 endforeach()
