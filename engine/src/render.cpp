@@ -111,7 +111,8 @@ void World::collectDraw(Object& o) {
     if (o.destroyed() || !o.activeSelf()) return;
     for (auto& c : o.components()) {
         if (!c->enabled()) continue;
-        if (auto* s = dynamic_cast<Sprite*>(c.get())) {
+        if (c->kind() == Component::Kind::Sprite) {
+            auto* s = static_cast<Sprite*>(c.get());
             if (s->art.empty() || s->color.a <= 0) continue;
             Vec2 center{}, size = s->size;
             if (o.rect()) rectGeometry(o, center, size);
@@ -123,7 +124,8 @@ void World::collectDraw(Object& o) {
             item.flipY = item.flipY != s->flipY;
             drawItems_.push_back(item);
             drawOrders_.push_back(s->order);
-        } else if (auto* img = dynamic_cast<Image*>(c.get())) {
+        } else if (c->kind() == Component::Kind::Image) {
+            auto* img = static_cast<Image*>(c.get());
             if (!o.rect() || img->color.a <= 0) continue;
             Vec2 center, size;
             rectGeometry(o, center, size);
@@ -133,7 +135,8 @@ void World::collectDraw(Object& o) {
             item.color = img->color;
             drawItems_.push_back(item);
             drawOrders_.push_back(img->order);
-        } else if (auto* t = dynamic_cast<Text*>(c.get())) {
+        } else if (c->kind() == Component::Kind::Text) {
+            auto* t = static_cast<Text*>(c.get());
             if ((t->text.empty() && !t->caret) || t->color.a <= 0) continue;
             Vec2 center{}, size{1000, t->fontSize * 1.4f};
             if (o.rect()) rectGeometry(o, center, size);

@@ -282,7 +282,8 @@ void World::collectComponents() {
         for (auto& c : o.components_) {
             if (!c->enabled_) continue;
             frameComponents_.push_back(c.get());
-            if (auto* a = dynamic_cast<Animation*>(c.get())) frameAnimations_.push_back(a);
+            if (c->kind() == Component::Kind::Animation)
+                frameAnimations_.push_back(static_cast<Animation*>(c.get()));
         }
         for (Object* c : o.children_) self(self, *c);
     };

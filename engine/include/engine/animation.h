@@ -41,6 +41,7 @@ struct Clip {
 /// Plays named clips on its object. Several clips may run at once.
 class Animation : public Component {
 public:
+    Animation() : Component(Kind::Animation) {}
     std::vector<std::string> clips;   ///< clip names this object may play
     std::string playOnStart;          ///< clip started when the component starts ("" none)
     std::vector<Binding> onEnd;       ///< called when a (matching) clip reaches its end

@@ -62,6 +62,9 @@ public:
     /// Enabled and on an active object.
     bool isActiveAndEnabled() const { return enabled_ && object_->activeInHierarchy(); }
     bool started() const { return started_; }
+    /// What the frame loop needs to know about a component without a dynamic cast.
+    enum class Kind : unsigned char { Behaviour, Sprite, Image, Text, Animation };
+    Kind kind() const { return kind_; }
     /// The registered type (name, fields, operations); nullptr for an unregistered class.
     const ComponentType* type() const { return type_; }
 
@@ -72,9 +75,13 @@ public:
     /// Stops every sequence this component owns.
     void stopAllSequences();
 
+protected:
+    explicit Component(Kind kind) : kind_(kind) {}
+
 private:
     friend class Object;
     friend class World;
+    Kind kind_ = Kind::Behaviour;
     Object* object_ = nullptr;
     const ComponentType* type_ = nullptr;
     bool enabled_ = true;

@@ -12,6 +12,9 @@ namespace eng {
 
 /// Anything drawn; `order` sorts above the hierarchy order (higher is in front).
 class Graphic : public Component {
+protected:
+    explicit Graphic(Kind kind) : Component(kind) {}
+
 public:
     Color color{1, 1, 1, 1};
     int order = 0;
@@ -22,7 +25,7 @@ public:
 /// A picture in the world: an SVG asset drawn at `size` local units around the object.
 class Sprite : public Graphic {
 public:
-    Sprite() { raycastTarget = false; }
+    Sprite() : Graphic(Kind::Sprite) { raycastTarget = false; }
     std::string art;        ///< asset path under assets/art, e.g. "levels/chest_closed.svg"
     Vec2 size{100, 100};    ///< local units; an object with a rectangle uses the rectangle
     bool flipX = false;
@@ -32,6 +35,7 @@ public:
 /// A picture filling the object's interface rectangle; empty `art` draws a plain tinted box.
 class Image : public Graphic {
 public:
+    Image() : Graphic(Kind::Image) {}
     std::string art;
 };
 
@@ -40,7 +44,7 @@ enum class TextAlign { Left, Center, Right };
 /// Words drawn inside the object's rectangle, wrapped to its width.
 class Text : public Graphic {
 public:
-    Text() { raycastTarget = false; }
+    Text() : Graphic(Kind::Text) { raycastTarget = false; }
     std::string text;
     float fontSize = 48;  ///< local units (logical pixels on the canvas)
     bool bold = false;
