@@ -1,6 +1,8 @@
 #include <set>
 
 #include "engine/assets.h"
+#include "engine/files.h"
+#include "engine/headless.h"
 #include "engine/scene.h"
 #include "engine/world.h"
 
@@ -17,6 +19,30 @@ std::vector<std::string> checkAllAssets(World& world) {
         World scratch(p);
         scratch.setSceneList(world.sceneList());
         SceneLoader::check(scratch, file, &problems);
+    }
+    // Every file in the asset folders, used or not.
+    Assets& assets = world.assets();
+    FileSystem& files = world.files();
+    for (const std::string& f : files.listFiles(assets.path("clips"))) {
+        if (f.size() < 5 || f.substr(f.size() - 5) != ".json") continue;
+        std::string error;
+        if (!assets.clip(f.substr(0, f.size() - 5), &error)) problems.push_back(error);
+    }
+    for (const std::string& f : files.listFiles(assets.path("art"))) {
+        if (f.size() < 4 || f.substr(f.size() - 4) != ".svg") continue;
+        auto text = assets.read("art/" + f);
+        if (!text || text->find("<svg") == std::string::npos || text->find("viewBox") == std::string::npos)
+            problems.push_back("art/" + f + ": not an SVG picture with a viewBox");
+        else if (text->find("<text") != std::string::npos || text->find("<use") != std::string::npos ||
+                 text->find("<filter") != std::string::npos || text->find("<mask") != std::string::npos ||
+                 text->find("<clipPath") != std::string::npos)
+            problems.push_back("art/" + f + ": uses a feature the rasteriser does not draw "
+                               "(text, use, filter, mask or clipPath)");
+    }
+    for (const std::string& f : files.listFiles(assets.path("sounds"))) {
+        if (f.size() < 4 || f.substr(f.size() - 4) != ".wav") continue;
+        auto bytes = assets.read("sounds/" + f);
+        if (!bytes || wavSeconds(*bytes) <= 0) problems.push_back("sounds/" + f + ": not a PCM WAV file");
     }
     return problems;
 }

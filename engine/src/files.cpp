@@ -1,5 +1,7 @@
 #include "engine/files.h"
 
+#include <algorithm>
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -127,6 +129,17 @@ class HostFileSystem final : public FileSystem {
         std::error_code ec;
         std::filesystem::create_directories(path, ec);
         return std::filesystem::is_directory(path, ec);
+    }
+
+    std::vector<std::string> listFiles(const std::string& dir) override {
+        std::vector<std::string> out;
+        std::error_code ec;
+        for (auto it = std::filesystem::recursive_directory_iterator(dir, ec);
+             !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
+            if (it->is_regular_file(ec)) out.push_back(std::filesystem::relative(it->path(), dir, ec).string());
+        }
+        std::sort(out.begin(), out.end());
+        return out;
     }
 };
 

@@ -298,7 +298,7 @@ void Physics::Impl::deliver(std::vector<Event>& events, std::size_t i, bool toA,
         Object* o = (toA ? e.ra : e.rb).get();
         if (!o || !o->activeInHierarchy() || k >= o->components().size()) return;
         Component& c = *o->components()[k];
-        (c.*call)(toA ? *e.b : *e.a);
+        if (c.enabled()) (c.*call)(toA ? *e.b : *e.a);
     }
 }
 
@@ -310,10 +310,9 @@ Physics::~Physics() = default;
 void Physics::advance(float scaledDt) {
     Impl& s = *impl_;
     if (s.stepping) return;
-    s.pending += scaledDt;
-    // The slack keeps float frame times that add up to a whole number of steps from losing one.
+    s.pending += scaledDt;  // in double, so that many float frame times add up exactly
     const double fixed = Time::fixedDeltaTime;
-    while (s.pending >= fixed - 1e-6) {
+    while (s.pending >= fixed) {
         s.pending -= fixed;
         step();
     }
@@ -356,7 +355,7 @@ void Physics::remove(Collider& c) {
         s.endSink = &s.exits;
     }
     s.entries.erase(it);
-    s.forget(c);
+
     // The collider is about to be freed: only the other side hears of it, and at once.
     for (std::size_t i = 0; i < ended.size(); ++i)
         Impl::deliver(ended, i, ended[i].b == &c, &Component::onTriggerExit);

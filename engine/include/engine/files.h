@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace eng {
 
@@ -20,6 +21,9 @@ public:
     virtual bool exists(const std::string& path) = 0;
     /// Creates the directory and its parents; true when it exists afterwards.
     virtual bool makeDirs(const std::string& path) = 0;
+    /// Paths of the regular files below `dir` (recursively), relative to it and sorted; empty
+    /// when it does not exist.
+    virtual std::vector<std::string> listFiles(const std::string& dir) = 0;
 };
 
 /// The host's real file system (POSIX).
