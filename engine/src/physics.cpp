@@ -355,7 +355,7 @@ void Physics::remove(Collider& c) {
         s.endSink = &s.exits;
     }
     s.entries.erase(it);
-
+    s.forget(c);
     // The collider is about to be freed: only the other side hears of it, and at once.
     for (std::size_t i = 0; i < ended.size(); ++i)
         Impl::deliver(ended, i, ended[i].b == &c, &Component::onTriggerExit);

@@ -130,7 +130,7 @@ void World::destroy(Object* object) {
         for (Object* c : o.children_) self(self, *c);
     };
     mark(mark, *object);
-    destroyQueue_.push_back(object);
+    destroyQueue_.push_back({object->slot_, object->generation_});
 }
 
 Object* World::find(std::string_view name) const {
@@ -292,9 +292,11 @@ void World::collectComponents() {
 
 void World::removeDestroyed() {
     while (!destroyQueue_.empty()) {
-        Object* root = destroyQueue_.back();
+        Doomed d = destroyQueue_.back();
         destroyQueue_.pop_back();
-        if (!root->destroyed_ || slots_[root->slot_].object.get() != root) continue;
+        Slot& slot = slots_[d.slot];
+        if (slot.generation != d.generation || !slot.object) continue;  // gone with its parent
+        Object* root = slot.object.get();
         std::vector<Object*> tree;
         auto gather = [&](auto& self, Object& o) -> void {
             tree.push_back(&o);

@@ -98,6 +98,17 @@ TEST_F(LifecycleTest, DestroyTwiceIsHarmlessAndHandlesSaySo) {
     EXPECT_TRUE(eng::ObjectRef(b));
 }
 
+TEST_F(LifecycleTest, ChildDestroyedBeforeItsParentIsRemovedOnce) {
+    eng::Object* parent = world.create("P");
+    eng::Object* child = world.create("C", parent);
+    child->add<Recorder>()->logUpdates = false;
+    world.destroy(child);
+    world.destroy(parent);
+    tw.frames(1);
+    EXPECT_EQ(std::count(journal().begin(), journal().end(), "C:destroy"), 1);
+    EXPECT_TRUE(world.roots().empty());
+}
+
 TEST_F(LifecycleTest, CopyCarriesComponentsChildrenAndInnerReferences) {
     eng::Object* a = world.create("A");
     eng::Object* inner = world.create("Inner", a);

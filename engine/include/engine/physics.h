@@ -24,7 +24,8 @@ public:
     bool isTrigger = true;
 
     bool compareTag(std::string_view tag) const { return object().tag == tag; }
-    /// True when the world point lies inside this collider (as last synced, or now if never).
+    /// True when the world point lies inside this collider as its object stands now; false
+    /// while it is switched off or its object inactive or destroyed.
     bool overlapPoint(Vec2 world) const;
 
     void awake() override;
@@ -70,17 +71,20 @@ public:
 
     /// Runs as many fixed steps as the accumulated scaled time allows (zero or more).
     void advance(float scaledDt);
-    /// One fixed step with its trigger calls.
+    /// One fixed step with its trigger calls. Ignored when a trigger handler asks for it.
     void step();
-    /// Every active collider containing the world point.
+    /// Every active collider containing the world point, with objects where they stand now
+    /// (moves since the last step count; the order is unspecified).
     std::vector<Collider*> overlapPoint(Vec2 world);
-    /// Closest collider hit by the ray within maxDistance; only colliders with `tag` when it is
-    /// not empty.
+    /// Closest collider hit by the ray within maxDistance (world units, whatever the length of
+    /// `direction`); only colliders with `tag` when it is not empty. A collider containing the
+    /// origin is hit at distance 0 with the normal against the ray. Nothing for a zero direction.
     std::optional<RayHit> raycast(Vec2 origin, Vec2 direction, float maxDistance,
                                   std::string_view tag = {});
     std::uint64_t stepCount() const;
 
-    // Called by colliders.
+    // Called by colliders. remove() sends the exits of the collider's contacts to the other
+    // sides at once, since the collider is about to be freed.
     void add(Collider& c);
     void remove(Collider& c);
 

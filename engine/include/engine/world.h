@@ -167,7 +167,10 @@ private:
     std::vector<Component*> frameComponents_;   // reused each frame
     std::vector<class Animation*> frameAnimations_;
     std::vector<Component*> pendingStart_;
-    std::vector<Object*> destroyQueue_;
+    struct Doomed {
+        std::uint32_t slot, generation;
+    };
+    std::vector<Doomed> destroyQueue_;  // by slot: a queued child may go with its parent first
     std::vector<std::function<void()>> posted_, postedNow_;
     std::vector<DrawItem> drawItems_, sortedItems_;
     std::vector<int> drawOrders_;
