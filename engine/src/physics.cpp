@@ -310,7 +310,7 @@ Physics::~Physics() = default;
 void Physics::advance(float scaledDt) {
     Impl& s = *impl_;
     if (s.stepping) return;
-    s.pending += scaledDt;  // in double, so that many float frame times add up exactly
+    s.pending += scaledDt;  // a double, so that hours of float frame times add up without drift
     const double fixed = Time::fixedDeltaTime;
     while (s.pending >= fixed) {
         s.pending -= fixed;
