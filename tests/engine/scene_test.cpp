@@ -129,9 +129,10 @@ TEST(SceneFile, CheckAssetsReportsEveryProblemOfEveryScene) {
     TestWorld tw;
     tw.world.setSceneList({"scenes/first.json", "scenes/broken.json", "scenes/missing.json"});
     auto problems = eng::checkAllAssets(tw.world);
-    ASSERT_EQ(problems.size(), 2u);
+    ASSERT_EQ(problems.size(), 3u);
     EXPECT_NE(problems[0].find("broken.json"), std::string::npos);
     EXPECT_NE(problems[1].find("missing.json: cannot read"), std::string::npos);
+    EXPECT_NE(problems[2].find("clips/Bad.json"), std::string::npos) << "unused files count too";
 }
 
 }  // namespace
