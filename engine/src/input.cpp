@@ -37,7 +37,8 @@ void Input::beginFrame() {
     primaryPressed_ = primaryReleased_ = false;
     // A touch that begins and ends within one frame still shows as began this frame and
     // ends on the next, so nobody misses a quick tap.
-    std::vector<Pending> later;
+    std::vector<Pending>& later = later_;
+    later.clear();
     for (const Pending& p : pending_) {
         Touch* t = nullptr;
         for (auto& x : touches_)
@@ -73,7 +74,7 @@ void Input::beginFrame() {
                 break;
         }
     }
-    pending_ = std::move(later);
+    pending_.swap(later);
     if (const Touch* t = touchById(0)) mousePosition_ = t->position;
     edits_.swap(pendingEdits_);
     pendingEdits_.clear();

@@ -74,7 +74,7 @@ private:
         Vec2 position;
     };
     std::vector<Touch> touches_;
-    std::vector<Pending> pending_;
+    std::vector<Pending> pending_, later_;  // later_: reused so a frame allocates nothing
     Vec2 mousePosition_{540, 960};
     bool primaryPressed_ = false;
     bool primaryReleased_ = false;
