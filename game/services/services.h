@@ -18,6 +18,8 @@ public:
     virtual void levelStarted(int level) { (void)level; }
     virtual void levelEnded(int level) { (void)level; }
     virtual void adviceUsed(int level) { (void)level; }
+    /// The intro has started: the social service's probe event.
+    virtual void introStarted() {}
 };
 
 /// The installed services (a do-nothing instance until one is installed).

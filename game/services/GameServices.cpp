@@ -1,0 +1,51 @@
+#include "services/GameServices.h"
+
+#include "engine/registry.h"
+#include "engine/world.h"
+#include "menu/BadAnswerClick.h"
+#include "services/AdsManager.h"
+#include "services/AdsManagerAdmob.h"
+#include "services/EventSenderManager.h"
+#include "services/FacebookManager.h"
+
+namespace trickery {
+
+ENG_COMPONENT(ServicesInstaller) {}
+
+void GameServices::showBanner() {
+    if (AdsManager* ads = AdsManager::find(*world_)) ads->ShowBanner();
+}
+
+void GameServices::showInterstitial() {
+    if (AdsManager* ads = AdsManager::find(*world_)) ads->ShowInterstitial();
+}
+
+void GameServices::showRewarded(std::function<void()> onReward) {
+    AdsManagerAdmob::ShowRewardVideo(*world_, std::move(onReward));
+}
+
+void GameServices::pacedInterstitial() {
+    BadAnswerClick* pacing = BadAnswerClick::Instance;
+    if (!pacing || !pacing->CanShowAds) return;
+    showInterstitial();
+    pacing->ResetTimer();
+}
+
+void GameServices::levelStarted(int level) { EventSenderManager::SendStartLevelEvent(*world_, level); }
+
+void GameServices::levelEnded(int level) { EventSenderManager::SendEndLevelEvent(*world_, level); }
+
+void GameServices::adviceUsed(int level) { EventSenderManager::SendUseTipEvent(*world_, level); }
+
+void GameServices::introStarted() { FacebookManager::FbEventNull(*world_); }
+
+void ServicesInstaller::awake() {
+    services_ = std::make_shared<GameServices>(world());
+    installServices(services_.get());
+}
+
+void ServicesInstaller::onDestroy() {
+    if (services_ && &services() == services_.get()) installServices(nullptr);
+}
+
+}  // namespace trickery

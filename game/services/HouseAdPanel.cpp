@@ -1,0 +1,57 @@
+#include "services/HouseAdPanel.h"
+
+#include <cmath>
+#include <string>
+
+#include "engine/registry.h"
+#include "engine/world.h"
+#include "services/HouseAds.h"
+
+namespace trickery {
+
+ENG_COMPONENT(HouseAdPanel) {
+    t.field("countdown", &HouseAdPanel::countdown).op("Close", &HouseAdPanel::Close);
+}
+
+void HouseAdPanel::open(double seconds, std::function<void(bool)> onEnd) {
+    onEnd_ = std::move(onEnd);
+    left_ = seconds;
+    counting_ = seconds > 0;
+    object().setActive(true);
+    if (eng::Object* c = countdown.object()) c->setActive(counting_);
+    showCountdown();
+}
+
+void HouseAdPanel::update() {
+    if (!counting_) return;
+    left_ -= world().time().unscaledDeltaTime;
+    if (left_ <= 0) {
+        finish(true);
+        return;
+    }
+    showCountdown();
+}
+
+void HouseAdPanel::showCountdown() {
+    if (auto* t = countdown.get()) t->text = std::to_string(static_cast<int>(std::ceil(left_)));
+}
+
+void HouseAdPanel::Close() { finish(false); }
+
+void HouseAdPanel::finish(bool completed) {
+    counting_ = false;
+    object().setActive(false);
+    auto end = std::move(onEnd_);
+    onEnd_ = nullptr;
+    if (end) end(completed);
+}
+
+void HouseAdPanel::onDestroy() {
+    if (!onEnd_) return;
+    auto end = std::move(onEnd_);
+    onEnd_ = nullptr;
+    if (HouseAds* house = HouseAds::find(world())) house->carryOver(counting_ ? left_ : 0, end);
+    else end(false);
+}
+
+}  // namespace trickery
