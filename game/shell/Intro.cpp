@@ -1,5 +1,7 @@
 #include "shell/Intro.h"
 
+#include "services/services.h"
+
 #include "engine/prefs.h"
 #include "engine/registry.h"
 #include "engine/world.h"
@@ -14,6 +16,7 @@ int Intro::firstScene(bool hasMaxLevel, int maxLevel) {
 
 void Intro::start() {
     Value = kWait;
+    services().introStarted();  // the analytics probe of a fresh run
 }
 
 void Intro::update() {
