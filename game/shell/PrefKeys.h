@@ -1,0 +1,51 @@
+#pragma once
+// The persisted keys and the small rules every reader of them shares. Values are read at the
+// moment they are needed and written back at once; nothing here caches.
+#include <string>
+
+#include "engine/prefs.h"
+
+namespace trickery::keys {
+
+inline constexpr const char* BrainX = "BrainX";        // hint balance
+inline constexpr const char* MaxLevel = "MaxLevel";    // highest level completed or paid-skipped
+inline constexpr const char* Level0 = "level0";        // always "true", never read
+inline constexpr const char* Translate = "Translate";  // 0 English, 1 Russian
+inline constexpr const char* Sound = "Sound";          // 0 on, 1 off
+inline constexpr const char* Music = "Music";          // 0 on, 1 off
+inline constexpr const char* Vibration = "Vibration";  // 0 on, 1 off (only exactly 1 is off)
+inline constexpr const char* Keys = "Keys";            // created, never read
+inline constexpr const char* RegionType = "RegionType";
+
+inline constexpr const char* True = "true";
+inline constexpr const char* False = "false";
+
+/// The last level scene; there is no scene after it.
+inline constexpr int kLastLevel = 60;
+
+/// The flag key of level n: "level" + n in plain decimal ("level7").
+inline std::string level(int n) {
+    return "level" + std::to_string(n);
+}
+
+/// Only the exact text "true" opens a level.
+inline bool levelOpen(const eng::PrefStore& prefs, int n) {
+    return prefs.getString(level(n)) == True;
+}
+
+/// Writes `value` under `key` only when the key is absent.
+inline void createInt(eng::PrefStore& prefs, const char* key, int value = 0) {
+    if (!prefs.hasKey(key)) prefs.setInt(key, value);
+}
+
+inline bool soundOn(const eng::PrefStore& prefs) {
+    return prefs.getInt(Sound) == 0;
+}
+inline bool vibrationOn(const eng::PrefStore& prefs) {
+    return prefs.getInt(Vibration) != 1;
+}
+inline bool russian(const eng::PrefStore& prefs) {
+    return prefs.getInt(Translate) != 0;
+}
+
+}  // namespace trickery::keys
