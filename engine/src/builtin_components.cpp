@@ -37,6 +37,12 @@ ENG_COMPONENT(Text) {
 
 ENG_COMPONENT(Button) { t.field("interactable", &Button::interactable).field("onClick", &Button::onClick); }
 
+ENG_COMPONENT(EventTrigger) {
+    t.field("onPointerDown", &EventTrigger::downCalls)
+        .field("onPointerUp", &EventTrigger::upCalls)
+        .field("onPointerClick", &EventTrigger::clickCalls);
+}
+
 ENG_COMPONENT(InputField) {
     t.field("text", &InputField::text)
         .field("placeholder", &InputField::placeholder)

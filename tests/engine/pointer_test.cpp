@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/audio.h"
 #include "engine/physics.h"
 #include "engine/render.h"
 #include "test_world.h"
@@ -96,6 +97,24 @@ TEST_F(PointerTest, ATapWithinOneFrameIsStillSeenAsBeganThenEnded) {
     tw.frames(1);
     EXPECT_EQ(world.input().touchCount(), 0);
     EXPECT_EQ(taps->clicks, 1);
+}
+
+TEST_F(PointerTest, AnEventTriggerCallsItsBoundOperationsPerEvent) {
+    eng::Object* b = button("B", {0, 0}, {200, 200});
+    auto* source = world.create("Speaker")->add<eng::AudioSource>();
+    source->clip = "tick";
+    auto* trigger = b->add<eng::EventTrigger>();
+    eng::Binding play;
+    play.target = eng::ObjectRef(&source->object());
+    play.component = "AudioSource";
+    play.operation = "Play";
+    trigger->upCalls.push_back(play);
+    world.input().feedDown(0, {540, 960});
+    tw.frames(1);
+    EXPECT_FALSE(tw.traced("\"ev\":\"sound\""));
+    world.input().feedUp(0);
+    tw.frames(1);
+    EXPECT_TRUE(tw.traced("\"ev\":\"sound\",\"clip\":\"tick\""));
 }
 
 TEST_F(PointerTest, ScreenAndWorldMapAsTheCameraSays) {

@@ -109,3 +109,23 @@ public:
 };
 
 }  // namespace eng
+
+namespace eng {
+
+/// Calls operations on pointer events of its object, as a scene file wires them:
+/// {"type": "EventTrigger", "onPointerDown": [{"target": "Pipe", "call": "Leveltwo.downOne"}]}.
+class EventTrigger : public Component {
+public:
+    std::vector<Binding> downCalls, upCalls, clickCalls;  ///< scene keys onPointerDown/Up/Click
+    void onPointerDown(const PointerEvent&) override { call(downCalls); }
+    void onPointerUp(const PointerEvent&) override { call(upCalls); }
+    void onPointerClick(const PointerEvent&) override { call(clickCalls); }
+    bool handlesPointer() const override { return true; }
+
+private:
+    static void call(const std::vector<Binding>& calls) {
+        for (std::size_t i = 0; i < calls.size(); ++i) calls[i].invoke();
+    }
+};
+
+}  // namespace eng
