@@ -220,7 +220,8 @@ bool SceneLoader::loadScene(const std::string& file, std::vector<std::string>* e
         // Parse again with exceptions on to get the position.
         std::string what;
         try {
-            (void)json::parse(*text);
+            json again = json::parse(*text);
+            (void)again;
         } catch (const json::parse_error& e) {
             what = e.what();
         }

@@ -1,0 +1,22 @@
+#pragma once
+// Level 5: a zone that counts the "Finish" pieces inside it; a press on it wins once it is
+// empty.
+#include "levels/LevelScript.h"
+
+namespace trickery {
+
+class Level1 : public LevelScript {
+  public:
+    int value = 0;  // "Finish" pieces inside the zone
+
+    WinForm winForm() override { return WinForm::marker(1.5); }
+
+    void PressDown();
+
+    void onTriggerEnter(eng::Collider& other) override;
+    void onTriggerExit(eng::Collider& other) override;
+    void onPointerDown(const eng::PointerEvent&) override { PressDown(); }
+    bool handlesPointer() const override { return true; }
+};
+
+}  // namespace trickery

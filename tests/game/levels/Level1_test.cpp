@@ -1,0 +1,70 @@
+#include "levels/Level1.h"
+
+#include <gtest/gtest.h>
+
+#include "first_levels_world.h"
+#include "menu/BadAnswerClick.h"
+
+namespace trickery {
+namespace {
+
+using leveltest::LevelWorld;
+
+struct Board : LevelWorld {
+    Level1* board;
+    eng::Object* cross;
+    Board() {
+        board = piece("Board", {0, 0}, {3, 3})->add<Level1>();
+        wire(*board);
+        cross = piece("Cross", {1, -1}, {0.6f, 0.6f}, "Finish");
+        piece("Zero", {-1, 1}, {0.6f, 0.6f});  // untagged pieces do not count
+        frames(2);
+    }
+};
+
+TEST(Level1, PressWithAPieceInsideDoesNothingAndWinsOnceItLeft) {
+    Board level;
+    BadAnswerClick::canShowX = true;
+    EXPECT_EQ(level.board->value, 1);
+    level.board->PressDown();
+    level.run(2);
+    EXPECT_FALSE(level.marker->activeSelf());
+    EXPECT_TRUE(BadAnswerClick::canShowX);
+
+    level.moveTo(*level.cross, {3, -3});
+    level.frames(2);
+    EXPECT_EQ(level.board->value, 0);
+    EXPECT_FALSE(level.marker->activeSelf());  // leaving alone does not win
+    level.board->PressDown();
+    EXPECT_TRUE(level.marker->activeSelf());
+    EXPECT_FALSE(BadAnswerClick::canShowX);
+    level.run(1.6);
+    EXPECT_TRUE(level.won());
+    EXPECT_FALSE(level.gamePanel->activeSelf());
+}
+
+TEST(Level1, PieceBroughtBackCountsAgain) {
+    Board level;
+    level.moveTo(*level.cross, {3, -3});
+    level.frames(2);
+    level.moveTo(*level.cross, {0, 0});
+    level.frames(2);
+    EXPECT_EQ(level.board->value, 1);
+    level.board->PressDown();
+    level.run(2);
+    EXPECT_FALSE(level.won());
+}
+
+TEST(Level1, APressOnTheBoardCallsPressDown) {
+    Board level;
+    level.moveTo(*level.cross, {3, -3});
+    level.frames(2);
+    level.down(0, {-0.5f, -0.5f});
+    level.frames(2);
+    level.up(0);
+    level.frames();
+    EXPECT_TRUE(level.marker->activeSelf());
+}
+
+}  // namespace
+}  // namespace trickery
