@@ -36,7 +36,9 @@ TEST(LangInitialTable, FindLanguageNameMatchesNamesAndCodesExactly) {
         {"ru", "Russian"},      {"english", nullptr},  {"German", nullptr}, {"", nullptr}};
     for (auto [alias, name] : cases) {
         auto found = lang.FindLanguageName(alias);
-        if (name) EXPECT_EQ(found.value_or("<none>"), name) << alias;
+        if (name) {
+            EXPECT_EQ(found.value_or("<none>"), name) << alias;
+        }
         else EXPECT_FALSE(found.has_value()) << alias;
     }
     trickery::LeanLanguage bare;

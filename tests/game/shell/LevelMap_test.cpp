@@ -112,8 +112,9 @@ TEST(LevelMap, OpensAtTheCurrentLevelWithItsFrame) {
 
         auto* list = m.any("Content")->get<trickery::Content>();
         // Within the list's limits the button rests exactly 600 below the top of the view.
-        if (level == 12 || level == 33)
+        if (level == 12 || level == 33) {
             EXPECT_FLOAT_EQ(list->object().localPosition().y + localY(m, button), -600);
+        }
         m.seconds(1);
         float y = list->object().localPosition().y;
         EXPECT_GE(y, list->minY);
