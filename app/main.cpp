@@ -30,11 +30,13 @@ std::string findAssets(const app::Options& o, const char* argv0) {
     return TRICKERY_ASSET_DIR;
 }
 
+#ifdef TRICKERY_HAVE_SDL
 std::string defaultPrefsDir() {
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/trickery";
     if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share/trickery";
     return ".trickery";
 }
+#endif
 
 std::unique_ptr<eng::PrefStore> openPrefs(const std::string& dir) {
     eng::FileSystem& fs = eng::hostFileSystem();

@@ -4,25 +4,14 @@
 
 namespace trickery {
 
-namespace {
+using Source = mechanics::FollowDragConfig::Source;
 
-mechanics::FollowDragConfig dragConfig(float low, float high) {
-    mechanics::FollowDragConfig c;
-    c.source = mechanics::FollowDragConfig::Source::TouchOrMouse;
-    c.singleTouch = true;
-    c.bandLow = low;
-    c.bandHigh = high;
-    c.k = 30;
-    return c;
-}
-
-}  // namespace
-
-Drag::Drag() : drag_(dragConfig(valueYdown, valueYup)) {}
-
-void Drag::update() {
-    drag_.update(world(), object(), isTouch);
-}
+Drag::Drag()
+    : FollowWhilePressed({.source = Source::TouchOrMouse,
+                          .singleTouch = true,
+                          .bandLow = valueYdown,
+                          .bandHigh = valueYup,
+                          .k = 30}) {}
 
 ENG_COMPONENT(Drag) {
     t.field("isTouch", &Drag::isTouch);

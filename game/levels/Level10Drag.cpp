@@ -4,23 +4,10 @@
 
 namespace trickery {
 
-namespace {
+using Source = mechanics::FollowDragConfig::Source;
 
-mechanics::FollowDragConfig level10Config() {
-    mechanics::FollowDragConfig c;
-    c.source = mechanics::FollowDragConfig::Source::TouchOnly;
-    c.singleTouch = true;
-    c.k = 10;
-    return c;
-}
-
-}  // namespace
-
-Level10Drag::Level10Drag() : drag_(level10Config()) {}
-
-void Level10Drag::update() {
-    drag_.update(world(), object(), isTouch);
-}
+Level10Drag::Level10Drag()
+    : FollowWhilePressed({.source = Source::TouchOnly, .singleTouch = true, .k = 10}) {}
 
 ENG_COMPONENT(Level10Drag) {
     t.field("isTouch", &Level10Drag::isTouch);

@@ -6,12 +6,11 @@ namespace trickery {
 
 void Level15HELP::start() {
     LevelScript::show(Cube2, false);
-    count_.value = 0;
+    spread_.count.value = 0;
 }
 
 void Level15HELP::update() {
-    bool spread = pinch_.updateByCount(world().input(), count_.value == 2);
-    if (!grow_.update(object(), world().time().deltaTime, spread)) return;
+    if (!spread_.update(world(), object())) return;
     LevelScript::show(Cube2);
     LevelScript::show(Cube1, false);
 }

@@ -4,9 +4,7 @@
 // It wins nothing itself; the level's other scripts do.
 #include "engine/input.h"
 #include "levels/LevelScript.h"
-#include "levels/mechanics/FingerCount.h"
-#include "levels/mechanics/GrowThenFinish.h"
-#include "levels/mechanics/PinchGesture.h"
+#include "levels/mechanics/SpreadToGrow.h"
 
 namespace trickery {
 
@@ -20,9 +18,9 @@ class Level15HELP : public eng::Component {
     eng::ObjectRef Cube1;  // the small picture
     eng::ObjectRef Cube2;  // the large one
 
-    void PressDown() { count_.PressDown(); }
-    void Pressup() { count_.Pressup(); }
-    int value() const { return count_.value; }
+    void PressDown() { spread_.count.PressDown(); }
+    void Pressup() { spread_.count.Pressup(); }
+    int value() const { return spread_.count.value; }
 
     void start() override;
     void update() override;
@@ -32,9 +30,7 @@ class Level15HELP : public eng::Component {
     bool handlesPointer() const override { return true; }
 
   private:
-    mechanics::FingerCount count_;
-    mechanics::PinchGesture pinch_{mechanics::PinchTest::Spread, kSpread};
-    mechanics::GrowThenFinish grow_{{kTarget, kTarget, 0}, kRate, kSwitch};
+    mechanics::SpreadToGrow spread_{kSpread, kTarget, kRate, kSwitch};
 };
 
 }  // namespace trickery

@@ -6,19 +6,14 @@
 
 namespace trickery {
 
-Level6::Level6()
-    : pinch_(mechanics::PinchTest::Spread, kSpread),
-      grow_({kFullScale, kFullScale, 0}, kRate, kSwitchScale) {}
-
 void Level6::cds() {
     object().setLocalScale({kFullScale, kFullScale, 0});
 }
 
 void Level6::update() {
-    bool spread = pinch_.updateByCount(world().input(), count_.value == 2);
-    sensitivity = pinch_.measure.sensitivity;
-    grow_.update(object(), world().time().deltaTime, spread);
-    if (grow_.atTarget(object(), kFullEpsilon)) Level6Helper::IsFinish = true;
+    spread_.update(world(), object());
+    sensitivity = spread_.sensitivity();
+    if (spread_.atTarget(object(), kFullEpsilon)) Level6Helper::IsFinish = true;
 }
 
 ENG_COMPONENT(Level6) {

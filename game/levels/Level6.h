@@ -2,9 +2,7 @@
 // Level 11's bottle: two fingers pressed on it and spread grow it toward full size; once past
 // the switch size it finishes growing alone, and at full size the ship may go in.
 #include "engine/component.h"
-#include "levels/mechanics/FingerCount.h"
-#include "levels/mechanics/GrowThenFinish.h"
-#include "levels/mechanics/PinchGesture.h"
+#include "levels/mechanics/SpreadToGrow.h"
 
 namespace trickery {
 
@@ -16,15 +14,13 @@ class Level6 : public eng::Component {
     static constexpr float kRate = 10;
     static constexpr float kFullEpsilon = 0.00001f;
 
-    Level6();
-
     float sensitivity = 0;
 
-    void PressDown() { count_.PressDown(); }
-    void Pressup() { count_.Pressup(); }
+    void PressDown() { spread_.count.PressDown(); }
+    void Pressup() { spread_.count.Pressup(); }
     /// Full size at once.
     void cds();
-    int value() const { return count_.value; }
+    int value() const { return spread_.count.value; }
 
     void update() override;
     void onPointerDown(const eng::PointerEvent&) override { PressDown(); }
@@ -32,9 +28,7 @@ class Level6 : public eng::Component {
     bool handlesPointer() const override { return true; }
 
   private:
-    mechanics::FingerCount count_;
-    mechanics::PinchGesture pinch_;
-    mechanics::GrowThenFinish grow_;
+    mechanics::SpreadToGrow spread_{kSpread, kFullScale, kRate, kSwitchScale};
 };
 
 }  // namespace trickery

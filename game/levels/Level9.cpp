@@ -4,14 +4,10 @@
 
 namespace trickery {
 
-Level9::Level9()
-    : pinch_(mechanics::PinchTest::Spread, kSpread),
-      grow_({kFullScale, kFullScale, 0}, kRate, kSwitchScale) {}
-
 void Level9::update() {
-    bool spread = pinch_.updateByCount(world().input(), count_.value == 2);
-    sensitivity = pinch_.measure.sensitivity;
-    if (grow_.update(object(), world().time().deltaTime, spread)) Win();
+    bool switched = spread_.update(world(), object());
+    sensitivity = spread_.sensitivity();
+    if (switched) Win();
 }
 
 ENG_COMPONENT(Level9) {

@@ -2,9 +2,7 @@
 // Level 18's loudspeaker: two fingers pressed on it and spread grow it; once past the switch
 // size it grows on alone and every frame starts the win, whose first step removes the monster.
 #include "levels/LevelScript.h"
-#include "levels/mechanics/FingerCount.h"
-#include "levels/mechanics/GrowThenFinish.h"
-#include "levels/mechanics/PinchGesture.h"
+#include "levels/mechanics/SpreadToGrow.h"
 
 namespace trickery {
 
@@ -15,14 +13,12 @@ class Level9 : public LevelScript {
     static constexpr float kSwitchScale = 0.5f;
     static constexpr float kRate = 5;
 
-    Level9();
-
     eng::ObjectRef X;  ///< the monster, removed by the win
     float sensitivity = 0;
 
-    void PressDown() { count_.PressDown(); }
-    void Pressup() { count_.Pressup(); }
-    int value() const { return count_.value; }
+    void PressDown() { spread_.count.PressDown(); }
+    void Pressup() { spread_.count.Pressup(); }
+    int value() const { return spread_.count.value; }
 
     // Started again on every frame past the switch; removing X a second time does nothing.
     WinForm winForm() override {
@@ -34,9 +30,7 @@ class Level9 : public LevelScript {
     bool handlesPointer() const override { return true; }
 
   private:
-    mechanics::FingerCount count_;
-    mechanics::PinchGesture pinch_;
-    mechanics::GrowThenFinish grow_;
+    mechanics::SpreadToGrow spread_{kSpread, kFullScale, kRate, kSwitchScale};
 };
 
 }  // namespace trickery

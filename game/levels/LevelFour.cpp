@@ -4,23 +4,10 @@
 
 namespace trickery {
 
-namespace {
+using Source = mechanics::FollowDragConfig::Source;
 
-mechanics::FollowDragConfig fourConfig() {
-    mechanics::FollowDragConfig c;
-    c.source = mechanics::FollowDragConfig::Source::TouchOrMouse;
-    c.singleTouch = false;
-    c.k = 20;
-    return c;
-}
-
-}  // namespace
-
-LevelFour::LevelFour() : drag_(fourConfig()) {}
-
-void LevelFour::update() {
-    drag_.update(world(), object(), isTouch);
-}
+LevelFour::LevelFour()
+    : FollowWhilePressed({.source = Source::TouchOrMouse, .singleTouch = false, .k = 20}) {}
 
 ENG_COMPONENT(LevelFour) {
     t.field("isTouch", &LevelFour::isTouch);

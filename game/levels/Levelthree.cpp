@@ -1,16 +1,14 @@
 #include "levels/Levelthree.h"
 
-#include <algorithm>
-
 #include "engine/world.h"
 #include "levels/mechanics/Glide.h"
 
 namespace trickery {
 
+Levelthree::Levelthree() : HotSpotPinch(mechanics::PinchTest::Below, kPinchIn) {}
+
 void Levelthree::update() {
-    bool holding = pinch_.updateByTouches(world().input(), spots_.armed());
-    sensitivity = pinch_.measure.sensitivity;
-    if (holding) bringTogether();
+    if (pinchPasses()) bringTogether();
 }
 
 void Levelthree::bringTogether() {
@@ -21,38 +19,6 @@ void Levelthree::bringTogether() {
     one->setPosition(mechanics::glide(one->position(), {kMeetOne.x, kMeetOne.y, 0}, kRate, dt));
     two->setPosition(mechanics::glide(two->position(), {kMeetTwo.x, kMeetTwo.y, 0}, kRate, dt));
     if ((one->position().xy() - two->position().xy()).length() < kClose) show(WinTxt);
-}
-
-int Levelthree::spotAt(eng::Vec2 screen) const {
-    auto inside = [&](const eng::ObjectRef& ref) {
-        eng::Object* o = ref.get();
-        return o && o->activeInHierarchy() && o->rect() && o->screenPointInRect(screen);
-    };
-    if (inside(GM1)) return 1;
-    if (inside(GM2)) return 2;
-    return 0;
-}
-
-void Levelthree::onPointerDown(const eng::PointerEvent& e) {
-    int spot = spotAt(e.position);
-    if (spot == 0) return;
-    presses_.push_back({e.fingerId, spot});
-    if (spot == 1)
-        downOne();
-    else
-        downTwo();
-}
-
-// The release belongs to the spot that took the press, wherever the finger lifts.
-void Levelthree::onPointerUp(const eng::PointerEvent& e) {
-    auto it = std::find_if(presses_.begin(), presses_.end(),
-                           [&](const Press& p) { return p.finger == e.fingerId; });
-    if (it == presses_.end()) return;
-    if (it->spot == 1)
-        UpOne();
-    else
-        upTwo();
-    presses_.erase(it);
 }
 
 ENG_COMPONENT(Levelthree) {

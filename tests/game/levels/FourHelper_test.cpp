@@ -10,7 +10,7 @@
 namespace trickery {
 namespace {
 
-using scripttest::LevelWorld;
+using leveltest::LevelWorld;
 
 struct Chests : LevelWorld {
     eng::Object* first;

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/animation.h"
-#include "first_levels_world.h"
+#include "level_world.h"
 #include "levels/Level10Drag.h"
 #include "levels/Level10Helper.h"
 
@@ -20,11 +20,11 @@ struct Kitchen : LevelWorld {
     Kitchen() {
         bugs = world.create("Bugs");
         anim = bugs->add<eng::Animation>();
-        piece("TableTop", {0, 1}, {3, 1})->add<Level10>()->Parent = bugs->ref();
-        food = piece("Food", {0, 1}, {1, 0.6f});
+        solid("TableTop", {0, 1}, {3, 1})->add<Level10>()->Parent = bugs->ref();
+        food = solid("Food", {0, 1}, {1, 0.6f});
         food->add<Level10Drag>();
         answer = world.create("Answer3")->add<Level10Helper>();
-        wire(*answer);
+        wire(answer);
         frames(2);
     }
 };

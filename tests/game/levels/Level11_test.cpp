@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/animation.h"
-#include "first_levels_world.h"
+#include "level_world.h"
 #include "levels/Level11Chest2.h"
 #include "levels/LevelFour.h"
 
@@ -25,17 +25,17 @@ struct Chests : LevelWorld {
     std::vector<eng::ObjectRef> items;
 
     Chests() {
-        chest2 = piece("Chest2", {0, 0}, {2, 2}, "Finish");
+        chest2 = solid("Chest2", {0, 0}, {2, 2}, "Finish");
         second = chest2->add<Level11Chest2>();
-        wire(*second);
-        chest = piece("Chest", {0, 0}, {2, 2});
+        wire(second);
+        chest = solid("Chest", {0, 0}, {2, 2});
         first = chest->add<Level11>();
         first->newVal = 1.3f;
         four = chest->add<LevelFour>();
         four->setEnabled(false);
         second->l = eng::ComponentRef<Level11>(first);
         for (int i = 0; i < 7; ++i) {
-            eng::Object* item = piece("Item", {-2.2f, 4.0f - i}, {0.5f, 0.5f}, "Player");
+            eng::Object* item = solid("Item", {-2.2f, 4.0f - i}, {0.5f, 0.5f}, "Player");
             item->add<eng::Animation>();
             items.push_back(item->ref());
         }

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "first_levels_world.h"
+#include "level_world.h"
 #include "levels/Level13Helper.h"
 
 namespace trickery {
@@ -14,11 +14,11 @@ struct Midges : LevelWorld {
     Level13Helper* helper;
     Midges() {
         helper = world.create("Helper")->add<Level13Helper>();
-        wire(*helper);
+        wire(helper);
         frames();
     }
     Level13* midge(eng::Vec2 at) {
-        auto* m = piece("Midge", at, {0.7f, 0.7f})->add<Level13>();
+        auto* m = solid("Midge", at, {0.7f, 0.7f})->add<Level13>();
         m->lvl = eng::ComponentRef<Level13Helper>(helper);
         return m;
     }
@@ -78,8 +78,8 @@ TEST(Level13, CaughtMidgeGoesAfterTheFingerLifts) {
 // playfield whatever their headings do.
 TEST(Level13, MidgesStayInsideThePlayfield) {
     Midges level;
-    level.piece("WallLeft", {-3.6f, 0}, {1.6f, 8}, "Finish");
-    level.piece("WallRight", {3.6f, 0}, {1.6f, 8}, "Finish");
+    level.solid("WallLeft", {-3.6f, 0}, {1.6f, 8}, "Finish");
+    level.solid("WallRight", {3.6f, 0}, {1.6f, 8}, "Finish");
     std::vector<Level13*> midges;
     const eng::Vec2 starts[] = {{-2.3f, 2.2f}, {2.3f, -3}, {0, 0}, {-2, -3}, {2, 2}, {0, 2.3f}};
     for (eng::Vec2 s : starts) midges.push_back(level.midge(s));
@@ -111,7 +111,7 @@ TEST(Level13, MidgesStayInsideThePlayfield) {
 
 TEST(Level13, WallWithinTheRayTurnsTheHeading) {
     Midges level;
-    level.piece("Wall", {1.5f, 0}, {0.4f, 8}, "Finish");
+    level.solid("Wall", {1.5f, 0}, {0.4f, 8}, "Finish");
     Level13* m = level.midge({0, 0});
     level.frames(3);
     m->value = 0.8f;

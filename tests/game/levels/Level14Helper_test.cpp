@@ -13,7 +13,7 @@
 namespace trickery {
 namespace {
 
-using scripttest::LevelWorld;
+using leveltest::LevelWorld;
 
 struct Square : LevelWorld {
     std::array<eng::Object*, 4> pieces{};

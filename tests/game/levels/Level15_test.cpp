@@ -12,7 +12,7 @@
 namespace trickery {
 namespace {
 
-using scripttest::LevelWorld;
+using leveltest::LevelWorld;
 
 // Notes the puddle's x at every start of its win sequence.
 class WatchedPuddle : public Level15 {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "first_levels_world.h"
+#include "level_world.h"
 #include "menu/BadAnswerClick.h"
 
 namespace trickery {
@@ -14,10 +14,10 @@ struct Board : LevelWorld {
     Level1* board;
     eng::Object* cross;
     Board() {
-        board = piece("Board", {0, 0}, {3, 3})->add<Level1>();
-        wire(*board);
-        cross = piece("Cross", {1, -1}, {0.6f, 0.6f}, "Finish");
-        piece("Zero", {-1, 1}, {0.6f, 0.6f});  // untagged pieces do not count
+        board = solid("Board", {0, 0}, {3, 3})->add<Level1>();
+        wire(board);
+        cross = solid("Cross", {1, -1}, {0.6f, 0.6f}, "Finish");
+        solid("Zero", {-1, 1}, {0.6f, 0.6f});  // untagged pieces do not count
         frames(2);
     }
 };

@@ -10,7 +10,7 @@
 namespace trickery {
 namespace {
 
-using scripttest::LevelWorld;
+using leveltest::LevelWorld;
 
 class CountedTap : public Level3 {
   public:

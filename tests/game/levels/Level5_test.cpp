@@ -8,7 +8,7 @@ namespace trickery {
 namespace {
 
 // The letter zone at the origin; the finished letter waits hidden under a row anchor.
-struct Alphabet : scripttest::LevelWorld {
+struct Alphabet : leveltest::LevelWorld {
     eng::Object* zone = piece("Zone", {});
     eng::Object* row = piece("Row", {-2, 2});
     eng::Object* letter = piece("Letter", {}, row);

@@ -10,7 +10,7 @@ namespace {
 
 // The bottle lies at the origin, small; the ship's stern is where the full-size bottle's neck
 // reaches (world units; a scale of 0.3 makes the bottle 2.4 x 1 units).
-struct ShipInBottle : scripttest::LevelWorld {
+struct ShipInBottle : leveltest::LevelWorld {
     eng::Object* battle = piece("Battle", {});
     eng::Object* bottle;
     eng::Object* shelf = piece("Shelf", {0, 2});
@@ -32,9 +32,6 @@ struct ShipInBottle : scripttest::LevelWorld {
         Level6Helper::IsFinish = Level6Helper::IsWin = true;  // left over from an earlier run
         frames(1);
     }
-    // Fingers in screen pixels.
-    void pxDown(int id, eng::Vec2 p) { world.input().feedDown(id, p); }
-    void pxMove(int id, eng::Vec2 p) { world.input().feedMove(id, p); }
     float scale() const { return bottle->localScale().x; }
     // Two fingers on the bottle 100 px apart, then 301 px apart (a spread of just over 200).
     void spreadUntil(float reached) {

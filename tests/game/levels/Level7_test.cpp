@@ -10,7 +10,7 @@
 namespace trickery {
 namespace {
 
-using scripttest::LevelWorld;
+using leveltest::LevelWorld;
 
 struct Slots : LevelWorld {
     Level7* slot[3];

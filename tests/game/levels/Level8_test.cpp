@@ -8,7 +8,7 @@
 namespace trickery {
 namespace {
 
-struct Piggy : scripttest::LevelWorld {
+struct Piggy : leveltest::LevelWorld {
     eng::Object* piggy = piece("Piggy", {});
     eng::Object* half1 = piece("Half1", {});
     eng::Object* half2 = piece("Half2", {});

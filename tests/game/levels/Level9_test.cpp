@@ -10,7 +10,7 @@ namespace trickery {
 namespace {
 
 // The speaker at the origin, 0.25 of its full size; the monster is referenced by both scripts.
-struct LoudSpeaker : scripttest::LevelWorld {
+struct LoudSpeaker : leveltest::LevelWorld {
     eng::Object* speaker = piece("Speaker", {});
     eng::Object* monster = piece("Monster", {2, 0});
     eng::ObjectRef monsterRef = monster->ref();  // outlives the monster
@@ -26,8 +26,6 @@ struct LoudSpeaker : scripttest::LevelWorld {
         frames(1);
     }
     float scale() const { return speaker->localScale().x; }
-    void pxDown(int id, eng::Vec2 p) { world.input().feedDown(id, p); }
-    void pxMove(int id, eng::Vec2 p) { world.input().feedMove(id, p); }
     // Two fingers on the speaker spread 300 px until its scale reaches `reached`, then back.
     void spreadUntil(float reached) {
         pxDown(0, {500, 960});

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "../test_platform.h"
 #include "engine/audio.h"
 #include "engine/prefs.h"
 #include "engine/render.h"
@@ -29,7 +30,7 @@ struct Level {
     eng::Object* winPanel;
     TestScript* script;
 
-    Level() : world(platform(prefs)) {
+    Level() : world(gametest::quietPlatform(prefs)) {
         world.trace().addSink([this](const std::string& line) { trace.push_back(line); });
         gamePanel = world.create("GamePanel");
         marker = world.create("OK");
@@ -40,13 +41,6 @@ struct Level {
         script->OK = marker->ref();
         script->Panel = winPanel->ref();
         world.frame(kFrame);
-    }
-    static eng::Platform platform(eng::PrefStore& prefs) {
-        eng::Platform p;
-        p.prefs = &prefs;
-        p.assetRoot = TRICKERY_ASSET_DIR;
-        p.log = [](const std::string&) {};
-        return p;
     }
     double now() const { return world.time().time; }
     void frames(int n) {

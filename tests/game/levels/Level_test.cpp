@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/render.h"
-#include "first_levels_world.h"
+#include "level_world.h"
 #include "menu/BadAnswerClick.h"
 
 namespace trickery {
@@ -16,10 +16,10 @@ struct Balloon : LevelWorld {
     Level* level;
     eng::Object* big;
     Balloon() {
-        eng::Object* o = piece("Balloon", {0, 0});
+        eng::Object* o = solid("Balloon", {0, 0});
         o->add<eng::Sprite>();
         level = o->add<Level>();
-        wire(*level);
+        wire(level);
         big = world.create("BigBalloon");
         big->setLocalPosition({2, 2, 0});
         big->setActive(false);

@@ -9,7 +9,7 @@ namespace trickery {
 namespace {
 
 // Two pipe ends, one world unit square, left and right of the script's object.
-struct Pipes : scripttest::LevelWorld {
+struct Pipes : leveltest::LevelWorld {
     eng::Object* pipes = piece("Pipes", {});
     eng::Object* right = end("Right", {1.5f, 0});
     eng::Object* left = end("Left", {-1.5f, 0});

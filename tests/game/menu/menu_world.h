@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "../test_platform.h"
 #include "engine/assets.h"
 #include "engine/device.h"
 #include "engine/prefs.h"
@@ -32,18 +33,10 @@ struct MenuWorld {
     std::vector<std::string> trace;
     std::vector<std::string> writes;  ///< preference keys in the order they were written
 
-    MenuWorld() : world(platform(prefs, device)) {
+    MenuWorld() : world(gametest::quietPlatform(prefs, &device)) {
         freshProcess();
         prefs.setObserver([this](const std::string& k, const eng::PrefValue&) { writes.push_back(k); });
         world.trace().addSink([this](const std::string& line) { trace.push_back(line); });
-    }
-    static eng::Platform platform(eng::PrefStore& prefs, RecordingDevice& device) {
-        eng::Platform p;
-        p.prefs = &prefs;
-        p.device = &device;
-        p.assetRoot = TRICKERY_ASSET_DIR;
-        p.log = [](const std::string&) {};
-        return p;
     }
     /// Loads fixture scene `file` as scene index `index` (earlier indices repeat it).
     bool load(const std::string& file, int index = 1) {
@@ -84,12 +77,7 @@ struct MenuWorld {
         world.input().feedUp(0);
         frames(1);
     }
-    int count(const std::string& part) const {
-        int n = 0;
-        for (auto& l : trace)
-            if (l.find(part) != std::string::npos) ++n;
-        return n;
-    }
+    int count(const std::string& part) const { return gametest::linesWith(trace, part); }
     eng::Object& obj(const std::string& name) const { return *world.findAny(name); }
 };
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "../test_platform.h"
 #include "engine/animation.h"
 #include "engine/prefs.h"
 #include "engine/render.h"
@@ -48,7 +49,7 @@ struct Shell {
     std::vector<std::string> trace;
 
     explicit Shell(std::function<void(eng::PrefStore&)> setup = {}, unsigned seed = 1)
-        : world(platform(prefs)) {
+        : world(gametest::quietPlatform(prefs)) {
         if (setup) setup(prefs);
         installServices(&services);
         world.trace().addSink([this](const std::string& l) { trace.push_back(l); });
@@ -58,13 +59,6 @@ struct Shell {
         EXPECT_EQ(error, "");
     }
     ~Shell() { installServices(nullptr); }
-    static eng::Platform platform(eng::PrefStore& prefs) {
-        eng::Platform p;
-        p.prefs = &prefs;
-        p.assetRoot = TRICKERY_ASSET_DIR;
-        p.log = [](const std::string&) {};
-        return p;
-    }
     /// Loads scene n and runs its first frame.
     void enter(int n) {
         ASSERT_TRUE(world.loadSceneNow(n));

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "../test_platform.h"
 #include "engine/camera.h"
 #include "engine/files.h"
 #include "engine/prefs.h"
@@ -99,12 +100,7 @@ struct MapWorld {
         world->input().feedUp(0);
         frames(1);
     }
-    int count(const std::string& part) const {
-        int n = 0;
-        for (auto& l : trace)
-            if (l.find(part) != std::string::npos) ++n;
-        return n;
-    }
+    int count(const std::string& part) const { return gametest::linesWith(trace, part); }
 };
 
 }  // namespace shelltest

@@ -194,14 +194,12 @@ TEST(ReturnHome, OnlyAReleasedCoinTouchingTheJarCountsAndOnce) {
     }
 }
 
-// A weight on a scale: counts while touching it, settles onto it when released there.
-class Weight : public eng::Component {
+// A piece that follows one touch and, released over its zone, settles onto `place`.
+class SettlingPiece : public eng::Component {
   public:
-    static constexpr float KGgm = 5;
-    static constexpr float PosY = -2.8f;
-    static inline float total = 0;
+    SettlingPiece(SettleOnZone settle, eng::Vec2 place) : settle(settle), place_(place) {}
     bool isTouch = false;
-    SettleOnZone settle{SettleOnZone::Place::KeepX, false};
+    SettleOnZone settle;
     FollowDrag drag{FollowDragConfig{}};
     void onPointerDown(const eng::PointerEvent&) override {
         isTouch = true;
@@ -212,9 +210,21 @@ class Weight : public eng::Component {
         settle.release();
     }
     void update() override {
-        settle.update(object(), {0, PosY}, world().time().deltaTime);
+        settle.update(object(), place_, world().time().deltaTime);
         drag.update(world(), object(), isTouch);
     }
+
+  private:
+    eng::Vec2 place_;
+};
+
+// A weight on a scale: counts while touching it, settles onto it when released there.
+class Weight : public SettlingPiece {
+  public:
+    static constexpr float KGgm = 5;
+    static constexpr float PosY = -2.8f;
+    static inline float total = 0;
+    Weight() : SettlingPiece({SettleOnZone::Place::KeepX, false}, {0, PosY}) {}
     void onTriggerEnter(eng::Collider& other) override {
         if (!other.compareTag("Player")) return;
         total += KGgm;
@@ -256,24 +266,10 @@ TEST(SettleOnZone, AWeightCountsWhileHeldAndSettlesWhenDropped) {
 }
 
 // A piece that settles onto its place and counts each drop once.
-class Placed : public eng::Component {
+class Placed : public SettlingPiece {
   public:
-    bool isTouch = false;
+    Placed() : SettlingPiece({SettleOnZone::Place::Fixed, true}, {-1, -3}) {}
     int drops = 0;
-    SettleOnZone settle{SettleOnZone::Place::Fixed, true};
-    FollowDrag drag{FollowDragConfig{}};
-    void onPointerDown(const eng::PointerEvent&) override {
-        isTouch = true;
-        settle.press();
-    }
-    void onPointerUp(const eng::PointerEvent&) override {
-        isTouch = false;
-        settle.release();
-    }
-    void update() override {
-        settle.update(object(), {-1, -3}, world().time().deltaTime);
-        drag.update(world(), object(), isTouch);
-    }
     void onTriggerEnter(eng::Collider& other) override {
         if (other.compareTag("Player")) settle.contactBegin();
     }
