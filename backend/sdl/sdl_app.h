@@ -17,6 +17,12 @@ struct AppConfig {
     std::string screenshot;      ///< when set: write a PNG of the game screen and exit
     double screenshotAfter = 0;  ///< ... after this many seconds of game time
     std::optional<unsigned> seed;
+
+    // For benchmarks and tools:
+    bool vsync = true;        ///< false: no vsync and no frame limiter
+    int exitAfterFrames = 0;  ///< > 0: return 0 after this many presented frames
+    /// Called after every presented frame (1, 2, ...), with the World as it was drawn.
+    std::function<void(eng::World&, int frame)> onPresented;
 };
 
 /// Opens the window, builds the World on SDL's device, mixer and renderer, calls `boot` (which

@@ -1,0 +1,74 @@
+#include "sdl/overlay.h"
+
+#include <algorithm>
+
+namespace sdl {
+
+namespace {
+const eng::Color kInk{0.169f, 0.176f, 0.259f, 1};  // #2B2D42
+const eng::Color kPaper{0.957f, 0.922f, 0.851f, 1};
+
+eng::Color faded(eng::Color c, float a) {
+    return {c.r, c.g, c.b, c.a * a};
+}
+}  // namespace
+
+const std::vector<ControlLine>& controlLines() {
+    static const std::vector<ControlLine> lines{
+        {"Left click", "tap"},
+        {"Left drag", "drag, slide"},
+        {"Left hold", "long press"},
+        {"Right click", "pin a finger; again to lift"},
+        {"Pin, then drag", "two fingers: hold, pinch"},
+        {"Ctrl + drag", "two fingers: spread, pinch"},
+        {"S", "shake"},
+        {"Arrow keys", "tilt"},
+        {"U (hold)", "upside down"},
+        {"Keyboard", "type in a text field"},
+        {"Esc", "back"},
+        {"F11", "full screen"},
+        {"F1", "show or hide this list"},
+    };
+    return lines;
+}
+
+void Overlay::pill(Painter& p, const std::string& text, float y, float alpha) const {
+    float w = std::min(1040.0f, p.labelWidth(text, 40, true) + 96);
+    p.panel({540, y}, {w, 104}, 52, faded(kInk, 0.92f * alpha));
+    p.label(text, {540, y}, 40, true, faded(kPaper, alpha));
+}
+
+void Overlay::drawHelp(Painter& p) const {
+    const auto& lines = controlLines();
+    const float rowH = 78, titleH = 150, footH = 110;
+    float h = titleH + lines.size() * rowH + footH, top = 960 - h / 2;
+    p.panel({540, 960}, {1080, 1920}, 0, faded(kInk, 0.6f));
+    p.panel({540, 960}, {1000, h}, 48, kPaper);
+    p.label("Mouse and keyboard", {540, top + 80}, 56, true, kInk);
+    float y = top + titleH + rowH / 2;
+    for (const ControlLine& l : lines) {
+        p.label(l.keys, {90 + 170, y}, 38, true, kInk, 340, eng::TextAlign::Left);
+        p.label(l.action, {450 + 270, y}, 38, false, kInk, 540, eng::TextAlign::Left);
+        y += rowH;
+    }
+    p.label("Press F1 or Esc to close", {540, top + h - footH / 2 - 6}, 34, false,
+            faded(kInk, 0.7f));
+}
+
+void Overlay::draw(Painter& p, const Feedback& feedback,
+                   const std::vector<Emulation::Dot>& dots) const {
+    for (const Emulation::Dot& d : dots)
+        p.dot(d.position, d.pinned ? 46 : 34, d.pinned ? 1.0f : 0.7f);
+    if (float a = feedback.toastAlpha(); a > 0) pill(p, feedback.toast, 1500, a);
+    if (hintStart_ >= 0 && !help_) {
+        double t = feedback.clock - hintStart_;
+        if (t >= 0 && t < kHintSeconds) {
+            float a = static_cast<float>(std::min({1.0, t / 0.3, (kHintSeconds - t) / 0.5}));
+            pill(p, "F1: mouse and keyboard controls", 1860,
+                 a);  // the banner strip: nothing to touch there
+        }
+    }
+    if (help_) drawHelp(p);
+}
+
+}  // namespace sdl

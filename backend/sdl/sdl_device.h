@@ -1,0 +1,42 @@
+#pragma once
+// Device services on SDL: haptics or a picture shake, URLs with a store-page fallback, share to
+// the clipboard with a toast, the system language from the preferred locales.
+#include <SDL.h>
+
+#include <string>
+
+#include "engine/device.h"
+#include "sdl/feedback.h"
+
+namespace eng {
+class World;
+}
+
+namespace sdl {
+
+class SdlDevice : public eng::Device {
+  public:
+    explicit SdlDevice(Feedback& feedback);
+    ~SdlDevice() override;
+    SdlDevice(const SdlDevice&) = delete;
+    SdlDevice& operator=(const SdlDevice&) = delete;
+    void attach(eng::World& world) { world_ = &world; }
+
+    void vibrate() override;
+    void openUrl(const std::string& address) override;
+    void share(const std::string& text) override;
+    std::string systemLanguage() override;
+    void setOrientation(eng::Orientation o) override;
+    void setAutoRotation(bool portrait, bool upsideDown, bool left, bool right) override;
+
+  private:
+    std::string storePage() const;
+    void log(const std::string& message) const;
+
+    Feedback& feedback_;
+    eng::World* world_ = nullptr;
+    SDL_Haptic* haptic_ = nullptr;
+    std::string language_;
+};
+
+}  // namespace sdl

@@ -1,0 +1,26 @@
+#pragma once
+// The back key (Esc on a desktop, the back button on a phone): closes the panel in front, as
+// its own close button would, or opens the menu when no panel is open.
+#include <vector>
+
+#include "engine/component.h"
+
+namespace trickery {
+
+class BackKey : public eng::Component {
+public:
+    /// Panels in front-to-back order, each with the button that closes it.
+    std::vector<eng::ObjectRef> panels;
+    std::vector<eng::ObjectRef> closeButtons;
+    /// Pressed when no listed panel is open (the menu button).
+    eng::ObjectRef openButton;
+
+    void update() override;
+    /// What one press of the back key does.
+    void Back();
+
+private:
+    static bool press(const eng::ObjectRef& button);
+};
+
+}  // namespace trickery

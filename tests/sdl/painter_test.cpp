@@ -1,0 +1,181 @@
+// Drawing the engine's draw list into a software surface (no window): order, tint and alpha,
+// flips, turns, placeholders for broken art, the caret, the bars around the screen.
+#include "sdl/painter.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/camera.h"
+#include "engine/render.h"
+#include "sdl/art_cache.h"
+#include "sdl/text_cache.h"
+
+namespace {
+
+struct Rgb {
+    int r, g, b;
+};
+
+class PainterTest : public ::testing::Test {
+  protected:
+    // The screen at a fifth of its size, with `extraW` pixels of bars beside it.
+    void open(int extraW = 0, std::string fontDir = "/usr/share/fonts/truetype/dejavu") {
+        ASSERT_EQ(SDL_Init(0), 0);
+        ASSERT_EQ(TTF_Init(), 0);
+        surface_ = SDL_CreateRGBSurfaceWithFormat(0, 216 + extraW, 384, 32, SDL_PIXELFORMAT_RGBA32);
+        renderer_ = SDL_CreateSoftwareRenderer(surface_);
+        ASSERT_NE(renderer_, nullptr) << SDL_GetError();
+        auto log = [this](const std::string& m) { messages_.push_back(m); };
+        art_ = std::make_unique<sdl::ArtCache>(renderer_, TRICKERY_SDL_FIXTURE "/art", log);
+        text_ = std::make_unique<sdl::TextCache>(renderer_, std::vector<std::string>{fontDir}, log);
+        painter_ = std::make_unique<sdl::Painter>(renderer_, *art_, *text_);
+        box_ = sdl::fitScreen(surface_->w, surface_->h);
+    }
+    void TearDown() override {
+        painter_.reset();
+        text_.reset();
+        art_.reset();
+        if (renderer_) SDL_DestroyRenderer(renderer_);
+        if (surface_) SDL_FreeSurface(surface_);
+        TTF_Quit();
+        SDL_Quit();
+    }
+    // An item at a logical screen position and size.
+    eng::DrawItem item(eng::DrawItem::Kind kind, eng::Vec2 at, eng::Vec2 size, eng::Color c) {
+        eng::DrawItem d;
+        d.kind = kind;
+        d.center = camera_.screenToWorld(at);
+        d.size = size * (2 * camera_.halfHeight / eng::kScreenHeight);
+        d.color = c;
+        return d;
+    }
+    void draw(const std::vector<eng::DrawItem>& items, double clock = 0) {
+        art_->beginFrame(true);
+        painter_->begin(box_, camera_.background, {0, 0});
+        painter_->items(items, camera_, clock);
+        painter_->end();
+        SDL_RenderPresent(renderer_);
+    }
+    // The colour at a logical screen point.
+    Rgb at(eng::Vec2 logical) {
+        eng::Vec2 o = box_.toOutput(logical);
+        Uint32 p = static_cast<Uint32*>(
+            surface_->pixels)[static_cast<int>(o.y) * surface_->w + static_cast<int>(o.x)];
+        Uint8 r, g, b;
+        SDL_GetRGB(p, surface_->format, &r, &g, &b);
+        return {r, g, b};
+    }
+    static void expectColour(Rgb got, Rgb want, const char* what, int tolerance = 6) {
+        EXPECT_NEAR(got.r, want.r, tolerance) << what;
+        EXPECT_NEAR(got.g, want.g, tolerance) << what;
+        EXPECT_NEAR(got.b, want.b, tolerance) << what;
+    }
+
+    SDL_Surface* surface_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    std::unique_ptr<sdl::ArtCache> art_;
+    std::unique_ptr<sdl::TextCache> text_;
+    std::unique_ptr<sdl::Painter> painter_;
+    sdl::Letterbox box_;
+    eng::Camera camera_;
+    std::vector<std::string> messages_;
+    std::string star_ = "star_white.svg", arrow_ = "arrow.svg", missing_ = "nowhere.svg";
+};
+
+using Kind = eng::DrawItem::Kind;
+
+TEST_F(PainterTest, BackgroundLaterItemsInFrontAndTranslucentBoxesBlend) {
+    open();
+    camera_.background = {0.114f, 0.145f, 0.271f, 1};  // #1D2545
+    draw({item(Kind::Box, {300, 900}, {300, 300}, {1, 0, 0, 1}),
+          item(Kind::Box, {420, 900}, {300, 300}, {0, 0, 1, 1}),
+          item(Kind::Box, {800, 1500}, {300, 300}, {1, 1, 1, 0.5f})});
+    expectColour(at({50, 50}), {29, 37, 69}, "background");
+    expectColour(at({200, 900}), {255, 0, 0}, "first box");
+    expectColour(at({400, 900}), {0, 0, 255}, "the later box covers the first");
+    expectColour(at({800, 1500}), {142, 146, 162}, "half white over the background");
+}
+
+TEST_F(PainterTest, ArtIsTintedFlippedAndTurnedAboutItsCentre) {
+    open();
+    eng::DrawItem star = item(Kind::Art, {270, 400}, {400, 400}, {0.024f, 0.839f, 0.627f, 1});
+    star.art = &star_;
+    // The arrow points up; its head is wide near the top, its shaft narrow below.
+    eng::DrawItem up = item(Kind::Art, {810, 400}, {320, 480}, {1, 1, 1, 1});
+    up.art = &arrow_;
+    eng::DrawItem flipped = up;
+    flipped.center = camera_.screenToWorld({270, 1300});
+    flipped.flipY = true;
+    eng::DrawItem turned = up;
+    turned.center = camera_.screenToWorld({810, 1300});
+    turned.rotation = 90;  // counter-clockwise: the head points left
+    draw({star, up, flipped, turned});
+    const Rgb orange{247, 140, 107}, paper{244, 235, 217};
+    expectColour(at({270, 400}), {6, 214, 160}, "white star tinted green");
+    expectColour(at({730, 330}), orange, "head of the upright arrow", 12);
+    expectColour(at({700, 540}), paper, "beside the upright shaft", 12);
+    expectColour(at({190, 1370}), orange, "head of the flipped arrow, now below", 12);
+    expectColour(at({160, 1160}), paper, "beside the flipped shaft", 12);
+    expectColour(at({740, 1380}), orange, "head of the turned arrow, now left", 12);
+    expectColour(at({950, 1410}), paper, "beside the turned shaft", 12);
+}
+
+TEST_F(PainterTest, MissingArtIsAMagentaBoxAndOneMessage) {
+    open();
+    eng::DrawItem d = item(Kind::Art, {540, 960}, {300, 300}, {1, 1, 1, 1});
+    d.art = &missing_;
+    for (int i = 0; i < 3; ++i) draw({d});
+    expectColour(at({540, 960}), {255, 0, 255}, "placeholder");
+    ASSERT_EQ(messages_.size(), 1u);
+    EXPECT_NE(messages_[0].find("nowhere.svg"), std::string::npos) << messages_[0];
+}
+
+TEST_F(PainterTest, WithoutTheFontsTextsAreMagentaBoxesAndAMessagePerFont) {
+    open(0, "/nonexistent/fonts");
+    std::string words = "Hello";
+    eng::DrawItem d = item(Kind::Text, {540, 960}, {600, 120}, {0, 0, 0, 1});
+    d.text = &words;
+    d.fontSize = 0.25f;
+    draw({d});
+    draw({d});
+    expectColour(at({540, 960}), {255, 0, 255}, "placeholder");
+    ASSERT_EQ(messages_.size(), 2u);
+    EXPECT_NE(messages_[0].find("DejaVuSans.ttf"), std::string::npos) << messages_[0];
+    EXPECT_NE(messages_[1].find("DejaVuSans-Bold.ttf"), std::string::npos) << messages_[1];
+}
+
+TEST_F(PainterTest, CaretBlinksWhereTheTextEnds) {
+    open();
+    std::string empty;
+    eng::DrawItem field = item(Kind::Text, {540, 960}, {800, 110}, {0, 0, 0, 1});
+    field.text = &empty;
+    field.fontSize = 60 * (2 * camera_.halfHeight / eng::kScreenHeight);
+    field.caret = true;
+    auto darkInColumn = [&](float x) {
+        for (float y = 920; y <= 1000; y += 5)
+            if (at({x, y}).r < 100) return true;
+        return false;
+    };
+    draw({field}, 0.1);
+    EXPECT_TRUE(darkInColumn(545) || darkInColumn(550)) << "caret on, centred in an empty field";
+    draw({field}, 0.8);
+    EXPECT_FALSE(darkInColumn(545) || darkInColumn(550)) << "caret off half of each second";
+}
+
+TEST_F(PainterTest, BarsBesideAWideWindowAndNothingDrawnIntoThem) {
+    open(100);  // 316 x 384: 50 pixels of bars either side
+    draw({item(Kind::Box, {540, 960}, {3000, 300}, {1, 0, 0, 1})});
+    EXPECT_FLOAT_EQ(box_.x, 50);
+    Uint32 left = static_cast<Uint32*>(surface_->pixels)[192 * surface_->w + 10];
+    Uint8 r, g, b;
+    SDL_GetRGB(left, surface_->format, &r, &g, &b);
+    expectColour({r, g, b}, {134, 129, 119}, "the bar: the background, darker");
+    expectColour(at({5, 960}), {255, 0, 0}, "the box reaches the screen's edge");
+}
+
+}  // namespace
