@@ -9,7 +9,7 @@
 #include "LevelMapTestWorld.h"
 #include "engine/audio.h"
 #include "shell/OrientationSetterOrientationSetter.h"
-#include "shell/dontDestroy.h"
+#include "shell/dontDestroyGuard.h"
 
 namespace {
 

@@ -1,4 +1,6 @@
 #pragma once
+// The class `dontDestroy`; the file name differs from DontDestroy.h by more than letter case,
+// so the two never collide on a case-insensitive file system.
 // The background music object: survives scene loads, removes a later copy of itself, and ramps
 // its audio source's priority up over the first frames.
 #include "engine/audio.h"

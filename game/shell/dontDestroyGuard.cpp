@@ -1,4 +1,4 @@
-#include "shell/dontDestroy.h"
+#include "shell/dontDestroyGuard.h"
 
 #include "engine/registry.h"
 #include "engine/world.h"
