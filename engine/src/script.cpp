@@ -278,7 +278,7 @@ class Args {
     std::optional<std::string> error_;
 };
 
-struct Spec {
+struct Syntax {
     std::string_view name;  // the command's words
     Op op;
     std::string_view usage;  // shown when a line has too many arguments
@@ -323,7 +323,7 @@ void readSubstring(Args& a, Command& c) {
 }
 
 // In Op order, so commandName() can index it.
-constexpr Spec kSpecs[] = {
+constexpr Syntax kSyntaxes[] = {
     {"pref set", Op::PrefSet, "pref set KEY INT|\"TEXT\"", readPrefSet},
     {"frames", Op::Frames, "frames N",
      [](Args& a, Command& c) { c.count = a.wholeNumber("a whole number of frames"); }},
@@ -351,16 +351,16 @@ constexpr Spec kSpecs[] = {
 };
 
 constexpr bool specsInOpOrder() {
-    for (std::size_t i = 0; i < std::size(kSpecs); ++i) {
-        if (kSpecs[i].op != static_cast<Op>(i)) return false;
+    for (std::size_t i = 0; i < std::size(kSyntaxes); ++i) {
+        if (kSyntaxes[i].op != static_cast<Op>(i)) return false;
     }
     return true;
 }
-static_assert(specsInOpOrder() && std::size(kSpecs) == std::size_t(Op::ExpectNoEvent) + 1);
+static_assert(specsInOpOrder() && std::size(kSyntaxes) == std::size_t(Op::ExpectNoEvent) + 1);
 
-const Spec* findSpec(std::string_view name) {
-    for (const Spec& spec : kSpecs) {
-        if (spec.name == name) return &spec;
+const Syntax* findSyntax(std::string_view name) {
+    for (const Syntax& syntax : kSyntaxes) {
+        if (syntax.name == name) return &syntax;
     }
     return nullptr;
 }
@@ -368,10 +368,10 @@ const Spec* findSpec(std::string_view name) {
 // "scene, active, ... or no-event": the words that may follow `prefix` ("expect").
 std::string followers(std::string_view prefix) {
     std::vector<std::string_view> words;
-    for (const Spec& spec : kSpecs) {
-        if (spec.name.size() > prefix.size() && spec.name.starts_with(prefix) &&
-            spec.name[prefix.size()] == ' ') {
-            words.push_back(spec.name.substr(prefix.size() + 1));
+    for (const Syntax& syntax : kSyntaxes) {
+        if (syntax.name.size() > prefix.size() && syntax.name.starts_with(prefix) &&
+            syntax.name[prefix.size()] == ' ') {
+            words.push_back(syntax.name.substr(prefix.size() + 1));
         }
     }
     std::string out;
@@ -383,19 +383,19 @@ std::string followers(std::string_view prefix) {
 }
 
 // Finds the command the line starts with; `used` tells how many tokens its words took.
-std::variant<const Spec*, std::string> lookUp(const Tokens& tokens, std::size_t& used) {
+std::variant<const Syntax*, std::string> lookUp(const Tokens& tokens, std::size_t& used) {
     const Token& head = tokens[0];
     if (head.quoted) return "expected a command, got " + describe(&head);
     used = 1;
-    if (const Spec* spec = findSpec(head.text)) return spec;
+    if (const Syntax* syntax = findSyntax(head.text)) return syntax;
     const std::string options = followers(head.text);
     if (options.empty()) return "unknown command " + describe(&head);
     const Token* second = tokens.size() > 1 ? &tokens[1] : nullptr;
     used = 2;
-    const Spec* spec = nullptr;
-    if (second && !second->quoted) spec = findSpec(head.text + ' ' + second->text);
-    if (!spec) return head.text + ": expected " + options + ", got " + describe(second);
-    return spec;
+    const Syntax* syntax = nullptr;
+    if (second && !second->quoted) syntax = findSyntax(head.text + ' ' + second->text);
+    if (!syntax) return head.text + ": expected " + options + ", got " + describe(second);
+    return syntax;
 }
 
 // Parses one non-blank line into `command`; returns the message when it is malformed.
@@ -403,11 +403,11 @@ std::optional<std::string> parseLine(const Tokens& tokens, Command& command) {
     std::size_t used = 0;
     auto found = lookUp(tokens, used);
     if (auto* message = std::get_if<std::string>(&found)) return std::move(*message);
-    const Spec& spec = *std::get<const Spec*>(found);
-    command.op = spec.op;
-    Args args(spec.name, std::span(tokens).subspan(used));
-    spec.read(args, command);
-    args.finish(spec.usage);
+    const Syntax& syntax = *std::get<const Syntax*>(found);
+    command.op = syntax.op;
+    Args args(syntax.name, std::span(tokens).subspan(used));
+    syntax.read(args, command);
+    args.finish(syntax.usage);
     return args.error();
 }
 
@@ -445,7 +445,7 @@ std::string formatError(const std::string& file, const ParseError& error) {
 }
 
 std::string_view commandName(Op op) {
-    return kSpecs[static_cast<std::size_t>(op)].name;
+    return kSyntaxes[static_cast<std::size_t>(op)].name;
 }
 
 std::vector<std::string> splitPath(const std::string& name) {
