@@ -17,7 +17,7 @@
 
 namespace {
 
-std::string findAssets(const app::Options& o, const char* argv0) {
+std::string findAssets(const app::Options& o) {
     if (!o.assets.empty()) return o.assets;
     if (const char* env = std::getenv("TRICKERY_ASSETS")) return env;
     std::error_code ec;
@@ -26,7 +26,6 @@ std::string findAssets(const app::Options& o, const char* argv0) {
         auto installed = exe.parent_path().parent_path() / "share" / "trickery";
         if (std::filesystem::exists(installed / "scenes" / "scenes.json")) return installed.string();
     }
-    (void)argv0;
     return TRICKERY_ASSET_DIR;
 }
 
@@ -145,7 +144,7 @@ int main(int argc, char** argv) {
     const app::Options& o = *options;
     if (o.help) return std::printf("%s", app::kUsage), 0;
     if (o.version) return std::printf("trickery %s\n", TRICKERY_VERSION), 0;
-    std::string assets = findAssets(o, argv[0]);
+    std::string assets = findAssets(o);
     if (o.checkAssets) return checkAssets(assets);
     if (o.headless) return runHeadless(o, assets);
 #ifdef TRICKERY_HAVE_SDL
