@@ -2,7 +2,9 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
+#include <optional>
 
 #include "engine/assets.h"
 #include "engine/files.h"
@@ -24,15 +26,18 @@ std::string findAssets(const app::Options& o) {
     auto exe = std::filesystem::canonical("/proc/self/exe", ec);
     if (!ec) {
         auto installed = exe.parent_path().parent_path() / "share" / "trickery";
-        if (std::filesystem::exists(installed / "scenes" / "scenes.json")) return installed.string();
+        if (std::filesystem::exists(installed / "scenes" / "scenes.json"))
+            return installed.string();
     }
     return TRICKERY_ASSET_DIR;
 }
 
 #ifdef TRICKERY_HAVE_SDL
 std::string defaultPrefsDir() {
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/trickery";
-    if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share/trickery";
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
+        return std::string(xdg) + "/trickery";
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return std::string(home) + "/.local/share/trickery";
     return ".trickery";
 }
 #endif
@@ -40,8 +45,10 @@ std::string defaultPrefsDir() {
 std::unique_ptr<eng::PrefStore> openPrefs(const std::string& dir) {
     eng::FileSystem& fs = eng::hostFileSystem();
     if (!fs.makeDirs(dir)) {
-        std::fprintf(stderr, "trickery: cannot create the preference folder %s; progress is kept "
-                             "in memory only\n", dir.c_str());
+        std::fprintf(stderr,
+                     "trickery: cannot create the preference folder %s; progress is kept "
+                     "in memory only\n",
+                     dir.c_str());
         return std::make_unique<eng::PrefStore>();
     }
     return std::make_unique<eng::PrefStore>(fs, dir + "/prefs.json");
@@ -57,8 +64,9 @@ bool boot(eng::World& world, const app::Options& o) {
     }
     world.setSceneList(std::move(scenes));
     world.prefs().setObserver([&world](const std::string& key, const eng::PrefValue& v) {
-        nlohmann::json value = std::holds_alternative<int>(v) ? nlohmann::json(std::get<int>(v))
-                                                              : nlohmann::json(std::get<std::string>(v));
+        nlohmann::json value = std::holds_alternative<int>(v)
+                                   ? nlohmann::json(std::get<int>(v))
+                                   : nlohmann::json(std::get<std::string>(v));
         world.trace().emit("pref", {{"key", key}, {"value", value}});
     });
     if (o.seed) world.random().seed(*o.seed);
@@ -71,18 +79,29 @@ void startScenes(eng::World& world, const app::Options& o) {
     if (o.level) world.loadScene(*o.level);
 }
 
-int runHeadless(const app::Options& o, const std::string& assets) {
-    auto text = eng::hostFileSystem().read(o.script);
+// Reads and parses the input script; on failure prints why and gives the exit code (2).
+std::optional<eng::script::Script> loadScript(const std::string& file) {
+    auto text = eng::hostFileSystem().read(file);
     if (!text) {
-        std::fprintf(stderr, "%s: cannot read the script\n", o.script.c_str());
-        return 2;
+        std::fprintf(stderr, "%s: cannot read the script\n", file.c_str());
+        return std::nullopt;
     }
-    auto parsed = eng::script::parse(*text, o.script);
+    auto parsed = eng::script::parse(*text, file);
     if (auto* e = std::get_if<eng::script::ParseError>(&parsed)) {
-        std::fprintf(stderr, "%s\n", eng::script::formatError(o.script, *e).c_str());
-        return 2;
+        std::fprintf(stderr, "%s\n", eng::script::formatError(file, *e).c_str());
+        return std::nullopt;
     }
-    const auto& script = std::get<eng::script::Script>(parsed);
+    return std::get<eng::script::Script>(std::move(parsed));
+}
+
+int finish(const eng::ScriptRunner& runner, int rc) {
+    if (rc != 0) std::fprintf(stderr, "%s\n", runner.failure().c_str());
+    return rc;
+}
+
+int runHeadless(const app::Options& o, const std::string& assets) {
+    auto script = loadScript(o.script);
+    if (!script) return 2;
 
     auto prefs = o.prefsDir.empty() ? std::make_unique<eng::PrefStore>() : openPrefs(o.prefsDir);
     eng::HeadlessDevice device(o.systemLanguage);
@@ -105,13 +124,11 @@ int runHeadless(const app::Options& o, const std::string& assets) {
         }
         world.trace().addSink([&trace](const std::string& line) { trace << line << '\n'; });
     }
-    eng::ScriptRunner runner(world, script);  // listens to the trace from the first event
+    eng::ScriptRunner runner(world, *script);  // listens to the trace from the first event
     if (!boot(world, o)) return 2;
-    eng::ScriptRunner::applyPrefs(world, script);
+    eng::ScriptRunner::applyPrefs(world, *script);
     startScenes(world, o);
-    int rc = runner.run();
-    if (rc != 0) std::fprintf(stderr, "%s\n", runner.failure().c_str());
-    return rc;
+    return finish(runner, runner.run());
 }
 
 int checkAssets(const std::string& assets) {
@@ -154,9 +171,36 @@ int main(int argc, char** argv) {
     config.screenshot = o.screenshot;
     config.screenshotAfter = o.screenshotAfter;
     config.seed = o.seed;
-    auto prefs = openPrefs(config.prefsDir);
+    // A scripted window run: the script plays the game at the headless runner's fixed step.
+    std::optional<eng::script::Script> script;
+    std::unique_ptr<eng::ScriptRunner> runner;
+    if (!o.script.empty()) {
+        script = loadScript(o.script);
+        if (!script) return 2;
+        if (!config.seed) config.seed = 1;  // as headless, so a script sees the same game
+        config.systemLanguage = o.systemLanguage;
+        config.drive = [&](const std::function<void()>& frame) {
+            runner->setFrameStep(frame);
+            return finish(*runner, runner->run());
+        };
+    }
+    // A script never writes into the player's own progress unless --prefs names a folder.
+    auto prefs = script && o.prefsDir.empty() ? std::make_unique<eng::PrefStore>()
+                                              : openPrefs(config.prefsDir);
+    std::ofstream trace;
+    if (script && !o.trace.empty()) {
+        trace.open(o.trace, std::ios::trunc);
+        if (!trace) {
+            std::fprintf(stderr, "trickery: cannot write the trace %s\n", o.trace.c_str());
+            return 2;
+        }
+    }
     return sdl::runApp(config, *prefs, [&](eng::World& world) {
+        if (trace.is_open())
+            world.trace().addSink([&trace](const std::string& line) { trace << line << '\n'; });
+        if (script) runner = std::make_unique<eng::ScriptRunner>(world, *script);
         if (!boot(world, o)) return false;
+        if (script) eng::ScriptRunner::applyPrefs(world, *script);
         startScenes(world, o);
         return true;
     });

@@ -14,6 +14,11 @@ const char* const kUsage =
     "           [--seed N] [--system-language NAME]\n"
     "                                    run without a window, driven by an input script\n"
     "  trickery --screenshot FILE --after S   write a PNG of the screen after S seconds, exit\n"
+    "  trickery --script FILE [--screenshot FILE] [--trace FILE] [--level N] [--prefs DIR]\n"
+    "           [--seed N] [--system-language NAME]\n"
+    "                                    play an input script in the window at the headless\n"
+    "                                    step (1/60 s), then write the PNG; exit codes and\n"
+    "                                    failures as --headless\n"
     "  trickery --check-assets           check every scene, clip, picture and sound\n"
     "  trickery --assets DIR             use another asset folder\n"
     "  trickery --help | --version\n";
@@ -27,6 +32,7 @@ bool toInt(const std::string& s, long long& out) {
 
 std::optional<Options> parseOptions(const std::vector<std::string>& args, std::string* error) {
     Options o;
+    bool afterGiven = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         auto value = [&](std::string& out) {
@@ -39,19 +45,30 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
         };
         std::string v;
         long long n = 0;
-        if (a == "--help" || a == "-h") o.help = true;
-        else if (a == "--version") o.version = true;
-        else if (a == "--headless") o.headless = true;
-        else if (a == "--check-assets") o.checkAssets = true;
-        else if (a == "--script") { if (!value(o.script)) return std::nullopt; }
-        else if (a == "--trace") { if (!value(o.trace)) return std::nullopt; }
-        else if (a == "--prefs") { if (!value(o.prefsDir)) return std::nullopt; }
-        else if (a == "--assets") { if (!value(o.assets)) return std::nullopt; }
-        else if (a == "--system-language") { if (!value(o.systemLanguage)) return std::nullopt; }
-        else if (a == "--screenshot") { if (!value(o.screenshot)) return std::nullopt; }
-        else if (a == "--level" || a == "--seed" || a == "--after") {
+        if (a == "--help" || a == "-h")
+            o.help = true;
+        else if (a == "--version")
+            o.version = true;
+        else if (a == "--headless")
+            o.headless = true;
+        else if (a == "--check-assets")
+            o.checkAssets = true;
+        else if (a == "--script") {
+            if (!value(o.script)) return std::nullopt;
+        } else if (a == "--trace") {
+            if (!value(o.trace)) return std::nullopt;
+        } else if (a == "--prefs") {
+            if (!value(o.prefsDir)) return std::nullopt;
+        } else if (a == "--assets") {
+            if (!value(o.assets)) return std::nullopt;
+        } else if (a == "--system-language") {
+            if (!value(o.systemLanguage)) return std::nullopt;
+        } else if (a == "--screenshot") {
+            if (!value(o.screenshot)) return std::nullopt;
+        } else if (a == "--level" || a == "--seed" || a == "--after") {
             if (!value(v)) return std::nullopt;
             if (a == "--after") {
+                afterGiven = true;
                 char* end = nullptr;
                 o.screenshotAfter = std::strtod(v.c_str(), &end);
                 if (v.empty() || *end || o.screenshotAfter < 0) {
@@ -64,8 +81,10 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
                 *error = a + ": expected a whole number, got \"" + v + "\"";
                 return std::nullopt;
             }
-            if (a == "--level") o.level = static_cast<int>(n);
-            else o.seed = static_cast<unsigned>(n);
+            if (a == "--level")
+                o.level = static_cast<int>(n);
+            else
+                o.seed = static_cast<unsigned>(n);
         } else {
             *error = "unknown argument \"" + a + "\"";
             return std::nullopt;
@@ -73,6 +92,14 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
     }
     if (o.headless && o.script.empty()) {
         *error = "--headless needs --script FILE";
+        return std::nullopt;
+    }
+    if (o.headless && !o.screenshot.empty()) {
+        *error = "--screenshot needs the window; drop --headless";
+        return std::nullopt;
+    }
+    if (!o.script.empty() && afterGiven) {
+        *error = "--after does not go with --script: the screenshot is taken when the script ends";
         return std::nullopt;
     }
     return o;

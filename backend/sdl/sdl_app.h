@@ -17,6 +17,11 @@ struct AppConfig {
     std::string screenshot;      ///< when set: write a PNG of the game screen and exit
     double screenshotAfter = 0;  ///< ... after this many seconds of game time
     std::optional<unsigned> seed;
+    std::string systemLanguage;  ///< when set, reported instead of the system's own
+    /// When set, drives the run instead of the player: called once after `boot` with a function
+    /// that advances and draws one frame of 1/60 s; its result is the exit code. The screenshot,
+    /// if asked for, is written when it returns.
+    std::function<int(const std::function<void()>& frame)> drive;
 
     // For benchmarks and tools:
     bool vsync = true;        ///< false: no vsync and no frame limiter

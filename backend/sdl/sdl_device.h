@@ -21,6 +21,8 @@ class SdlDevice : public eng::Device {
     SdlDevice(const SdlDevice&) = delete;
     SdlDevice& operator=(const SdlDevice&) = delete;
     void attach(eng::World& world) { world_ = &world; }
+    /// Reports `language` instead of the one the system's locales give.
+    void setSystemLanguage(std::string language) { language_ = std::move(language); }
 
     void vibrate() override;
     void openUrl(const std::string& address) override;

@@ -103,7 +103,7 @@ bool WindowApp::openWindow() {
 }
 
 bool WindowApp::openRenderer() {
-    Uint32 vsync = config_.vsync && config_.screenshot.empty() ? SDL_RENDERER_PRESENTVSYNC : 0;
+    Uint32 vsync = config_.vsync && interactive() ? SDL_RENDERER_PRESENTVSYNC : 0;
     renderer_ = SDL_CreateRenderer(window_, -1,
                                    SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | vsync);
     if (!renderer_)
@@ -150,6 +150,7 @@ void WindowApp::openServices() {
         renderer_, std::vector<std::string>{config_.assetRoot + "/fonts", kSystemFonts}, logger);
     painter_ = std::make_unique<Painter>(renderer_, *art_, *text_);
     device_ = std::make_unique<SdlDevice>(feedback_);
+    if (!config_.systemLanguage.empty()) device_->setSystemLanguage(config_.systemLanguage);
     mixer_ = std::make_unique<SdlMixer>();
     eng::Platform p;
     p.device = device_.get();
@@ -176,6 +177,7 @@ int WindowApp::run(const std::function<bool(eng::World&)>& boot) {
         placement_.hintShown = true;
         rememberPlacement();
     }
+    if (config_.drive) return drivenRun();
     return config_.screenshot.empty() ? loop() : screenshotRun();
 }
 
@@ -239,17 +241,26 @@ int WindowApp::loop() {
     return 0;
 }
 
+void WindowApp::fixedFrame() {
+    pollEvents();
+    step(kFixedStep);
+    updateLetterbox();
+    drawFrame(false);
+    SDL_RenderPresent(renderer_);
+}
+
 int WindowApp::screenshotRun() {
     int frames =
         std::max(1, static_cast<int>(std::ceil(config_.screenshotAfter / kFixedStep - 1e-6)));
-    for (int i = 0; i < frames && running_; ++i) {
-        pollEvents();
-        step(kFixedStep);
-        updateLetterbox();
-        drawFrame(false);
-        SDL_RenderPresent(renderer_);
-    }
+    for (int i = 0; i < frames && running_; ++i) fixedFrame();
     return capturePng(config_.screenshot) ? 0 : 1;
+}
+
+int WindowApp::drivenRun() {
+    // Closing the window does not cut a scripted run short: its frames are its clock.
+    int rc = config_.drive([this] { fixedFrame(); });
+    if (!config_.screenshot.empty() && !capturePng(config_.screenshot) && rc == 0) rc = 1;
+    return rc;
 }
 
 bool WindowApp::capturePng(const std::string& file) {

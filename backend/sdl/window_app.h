@@ -45,6 +45,8 @@ class WindowApp {
     // frames
     int loop();
     int screenshotRun();
+    int drivenRun();
+    void fixedFrame();
     void step(float dt);
     void drawFrame(bool capture);
     bool capturePng(const std::string& file);
@@ -64,7 +66,9 @@ class WindowApp {
     eng::Vec2 windowToLogical(float x, float y) const;
 
     void log(const std::string& message);
-    bool interactive() const { return config_.screenshot.empty() && config_.exitAfterFrames == 0; }
+    bool interactive() const {
+        return config_.screenshot.empty() && config_.exitAfterFrames == 0 && !config_.drive;
+    }
 
     const AppConfig& config_;
     eng::PrefStore& prefs_;

@@ -33,7 +33,8 @@ double wavSeconds(const std::string& b) {
     for (std::size_t at = 12; at + 8 <= b.size();) {
         std::uint32_t size = u32(at + 4);
         if (b.compare(at, 4, "fmt ") == 0 && at + 16 <= b.size()) byteRate = u32(at + 16);
-        if (b.compare(at, 4, "data") == 0) return byteRate ? static_cast<double>(size) / byteRate : 0;
+        if (b.compare(at, 4, "data") == 0)
+            return byteRate ? static_cast<double>(size) / byteRate : 0;
         at += 8 + size + (size & 1);
     }
     return 0;
@@ -73,8 +74,10 @@ ScriptRunner::ScriptRunner(World& world, const script::Script& script)
 void ScriptRunner::applyPrefs(World& world, const script::Script& script) {
     for (const Command& c : script.commands) {
         if (c.op != Op::PrefSet) continue;
-        if (c.value == Command::Value::Int) world.prefs().setInt(c.name, c.count);
-        else world.prefs().setString(c.name, c.text);
+        if (c.value == Command::Value::Int)
+            world.prefs().setInt(c.name, c.count);
+        else
+            world.prefs().setString(c.name, c.text);
     }
 }
 
@@ -86,6 +89,10 @@ int ScriptRunner::run() {
 
 void ScriptRunner::frames(int n) {
     for (int i = 0; i < n; ++i) {
+        if (step_) {
+            step_();
+            continue;
+        }
         world_.frame(kFrameTime);
         (void)world_.drawList();  // headless runs build what would be drawn, as a window would
     }
@@ -98,9 +105,11 @@ bool ScriptRunner::fail(const Command& c, const std::string& message) {
 
 bool ScriptRunner::centreOf(const Command& c, Vec2& screen) {
     Object* o = world_.findAny(c.name);
-    if (!o) return fail(c, std::string(script::commandName(c.op)) + ": no object \"" + c.name + "\"");
+    if (!o)
+        return fail(c, std::string(script::commandName(c.op)) + ": no object \"" + c.name + "\"");
     if (!o->activeInHierarchy())
-        return fail(c, std::string(script::commandName(c.op)) + ": \"" + c.name + "\" is not active");
+        return fail(c,
+                    std::string(script::commandName(c.op)) + ": \"" + c.name + "\" is not active");
     Vec2 world;
     if (o->rect()) {
         const RectShape& r = *o->rect();
@@ -116,7 +125,9 @@ bool ScriptRunner::centreOf(const Command& c, Vec2& screen) {
 }
 
 namespace {
-std::string inQuotes(const std::string& s) { return "\"" + s + "\""; }
+std::string inQuotes(const std::string& s) {
+    return "\"" + s + "\"";
+}
 
 std::string shownText(Object& o) {
     if (auto* f = o.get<InputField>()) return f->text;
@@ -170,7 +181,8 @@ bool ScriptRunner::execute(const Command& c) {
             return true;
         }
         case Op::Accel:
-            in.feedAcceleration({static_cast<float>(c.x), static_cast<float>(c.y), static_cast<float>(c.z)});
+            in.feedAcceleration(
+                {static_cast<float>(c.x), static_cast<float>(c.y), static_cast<float>(c.z)});
             return true;
         case Op::Type:
             in.feedText(c.name);
@@ -190,22 +202,31 @@ bool ScriptRunner::execute(const Command& c) {
             return true;
         case Op::ExpectActive: {
             Object* o = world_.findAny(c.name);
-            if (!o) return fail(c, "expected " + inQuotes(c.name) + " to be active, but there is no such object");
+            if (!o)
+                return fail(c, "expected " + inQuotes(c.name) +
+                                   " to be active, but there is no such object");
             if (!o->activeInHierarchy())
-                return fail(c, "expected " + inQuotes(c.name) + " to be active, but it is inactive" +
+                return fail(c, "expected " + inQuotes(c.name) +
+                                   " to be active, but it is inactive" +
                                    (o->activeSelf() ? " (a parent is inactive)" : ""));
             return true;
         }
         case Op::ExpectInactive: {
             Object* o = world_.findAny(c.name);
-            if (o && o->activeInHierarchy()) return fail(c, "expected " + inQuotes(c.name) + " to be inactive, but it is active");
+            if (o && o->activeInHierarchy())
+                return fail(c,
+                            "expected " + inQuotes(c.name) + " to be inactive, but it is active");
             return true;
         }
         case Op::ExpectText: {
             Object* o = world_.findAny(c.name);
-            if (!o) return fail(c, "expected text on " + inQuotes(c.name) + ", but there is no such object");
+            if (!o)
+                return fail(
+                    c, "expected text on " + inQuotes(c.name) + ", but there is no such object");
             std::string shown = shownText(*o);
-            if (shown != c.text) return fail(c, "expected " + inQuotes(c.name) + " to show " + inQuotes(c.text) + ", but it shows " + inQuotes(shown));
+            if (shown != c.text)
+                return fail(c, "expected " + inQuotes(c.name) + " to show " + inQuotes(c.text) +
+                                   ", but it shows " + inQuotes(shown));
             return true;
         }
         case Op::ExpectPref: {
@@ -217,9 +238,11 @@ bool ScriptRunner::execute(const Command& c) {
                                      ? std::to_string(std::get<int>(it->second))
                                      : inQuotes(std::get<std::string>(it->second));
             std::string wanted = c.value == Command::Value::Absent ? "absent"
-                                 : c.value == Command::Value::Int ? std::to_string(c.count)
-                                                                  : inQuotes(c.text);
-            if (actual != wanted) return fail(c, "expected pref " + c.name + " = " + wanted + ", but it is " + actual);
+                                 : c.value == Command::Value::Int  ? std::to_string(c.count)
+                                                                   : inQuotes(c.text);
+            if (actual != wanted)
+                return fail(c,
+                            "expected pref " + c.name + " = " + wanted + ", but it is " + actual);
             return true;
         }
         case Op::ExpectEvent:
@@ -228,9 +251,11 @@ bool ScriptRunner::execute(const Command& c) {
             for (std::size_t i = eventsFrom_; i < events_.size() && !seen; ++i)
                 seen = events_[i].find(c.name) != std::string::npos;
             if (c.op == Op::ExpectEvent && !seen)
-                return fail(c, "expected an event containing " + inQuotes(c.name) + " since the last clear-events; none came");
+                return fail(c, "expected an event containing " + inQuotes(c.name) +
+                                   " since the last clear-events; none came");
             if (c.op == Op::ExpectNoEvent && seen)
-                return fail(c, "expected no event containing " + inQuotes(c.name) + ", but one came");
+                return fail(c,
+                            "expected no event containing " + inQuotes(c.name) + ", but one came");
             return true;
         }
     }

@@ -1,6 +1,7 @@
 #pragma once
 // Running without a window: a device and a mixer that only record what the game asked for, and
 // the runner that drives a World through an input script and checks its expectations.
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -16,7 +17,7 @@ class Assets;
 
 /// Records every device call in the trace.
 class HeadlessDevice : public Device {
-public:
+  public:
     explicit HeadlessDevice(std::string language) : language_(std::move(language)) {}
     void attach(World& world) { world_ = &world; }
     void vibrate() override;
@@ -24,21 +25,21 @@ public:
     void share(const std::string& text) override;
     std::string systemLanguage() override { return language_; }
 
-private:
+  private:
     World* world_ = nullptr;
     std::string language_;
 };
 
 /// Plays nothing; a voice counts as playing for its clip's length of game time.
 class HeadlessMixer : public Mixer {
-public:
+  public:
     void attach(World& world) { world_ = &world; }
     void playOneShot(const std::string&, float) override {}
     int startVoice(const std::string& clip, bool loop, float volume) override;
     void stopVoice(int voice) override { voices_.erase(voice); }
     bool voicePlaying(int voice) const override;
 
-private:
+  private:
     double lengthOf(const std::string& clip);
     World* world_ = nullptr;
     struct Voice {
@@ -55,7 +56,7 @@ double wavSeconds(const std::string& bytes);
 
 /// Drives a World through a parsed script. The world must already hold its first scene.
 class ScriptRunner {
-public:
+  public:
     static constexpr float kFrameTime = 1.0f / 60.0f;
     ScriptRunner(World& world, const script::Script& script);
     /// Runs every command; returns 0 when every expectation held, else 1 with `failure` set to
@@ -64,8 +65,10 @@ public:
     const std::string& failure() const { return failure_; }
     /// Applies the script's leading `pref set` commands (before the first scene loads).
     static void applyPrefs(World& world, const script::Script& script);
+    /// Replaces how one frame of kFrameTime is advanced (a window also draws and presents it).
+    void setFrameStep(std::function<void()> step) { step_ = std::move(step); }
 
-private:
+  private:
     bool execute(const script::Command& c);
     void frames(int n);
     bool fail(const script::Command& c, const std::string& message);
@@ -76,6 +79,7 @@ private:
     std::vector<std::string> events_;
     std::size_t eventsFrom_ = 0;
     std::string failure_;
+    std::function<void()> step_;
 };
 
 }  // namespace eng
