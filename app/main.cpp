@@ -42,7 +42,7 @@ std::string defaultPrefsDir() {
 }
 #endif
 
-std::unique_ptr<eng::PrefStore> openPrefs(const std::string& dir) {
+std::unique_ptr<eng::PrefStore> openPrefs(const std::string& dir, eng::PrefStore::Warn warn = {}) {
     eng::FileSystem& fs = eng::hostFileSystem();
     if (!fs.makeDirs(dir)) {
         std::fprintf(stderr,
@@ -51,7 +51,7 @@ std::unique_ptr<eng::PrefStore> openPrefs(const std::string& dir) {
                      dir.c_str());
         return std::make_unique<eng::PrefStore>();
     }
-    return std::make_unique<eng::PrefStore>(fs, dir + "/prefs.json");
+    return std::make_unique<eng::PrefStore>(fs, dir + "/prefs.json", std::move(warn));
 }
 
 /// The World's start: the scene list, the trace of preference writes, the first scene.
@@ -79,6 +79,28 @@ void startScenes(eng::World& world, const app::Options& o) {
     if (o.level) world.loadScene(*o.level);
 }
 
+// In a scripted run the preference store's warnings (an unreadable file, a failed save) fail the
+// script like the game's own; those from before the runner exists wait for it.
+struct PrefWarnings {
+    std::vector<std::string> early;
+    eng::ScriptRunner* runner = nullptr;
+
+    eng::PrefStore::Warn sink() {
+        return [this](const std::string& message) {
+            std::fprintf(stderr, "warning: %s\n", message.c_str());
+            if (runner)
+                runner->addWarning(message);
+            else
+                early.push_back(message);
+        };
+    }
+    void attach(eng::ScriptRunner& r) {
+        runner = &r;
+        for (const std::string& message : early) r.addWarning(message);
+        early.clear();
+    }
+};
+
 // Reads and parses the input script; on failure prints why and gives the exit code (2).
 std::optional<eng::script::Script> loadScript(const std::string& file) {
     auto text = eng::hostFileSystem().read(file);
@@ -103,7 +125,9 @@ int runHeadless(const app::Options& o, const std::string& assets) {
     auto script = loadScript(o.script);
     if (!script) return 2;
 
-    auto prefs = o.prefsDir.empty() ? std::make_unique<eng::PrefStore>() : openPrefs(o.prefsDir);
+    PrefWarnings prefWarnings;
+    auto prefs = o.prefsDir.empty() ? std::make_unique<eng::PrefStore>()
+                                    : openPrefs(o.prefsDir, prefWarnings.sink());
     eng::HeadlessDevice device(o.systemLanguage);
     eng::HeadlessMixer mixer;
     eng::Platform p;
@@ -125,6 +149,7 @@ int runHeadless(const app::Options& o, const std::string& assets) {
         world.trace().addSink([&trace](const std::string& line) { trace << line << '\n'; });
     }
     eng::ScriptRunner runner(world, *script);  // listens to the trace from the first event
+    prefWarnings.attach(runner);
     if (!boot(world, o)) return 2;
     eng::ScriptRunner::applyPrefs(world, *script);
     startScenes(world, o);
@@ -185,8 +210,10 @@ int main(int argc, char** argv) {
         };
     }
     // A script never writes into the player's own progress unless --prefs names a folder.
-    auto prefs = script && o.prefsDir.empty() ? std::make_unique<eng::PrefStore>()
-                                              : openPrefs(config.prefsDir);
+    PrefWarnings prefWarnings;
+    auto prefs = script && o.prefsDir.empty()
+                     ? std::make_unique<eng::PrefStore>()
+                     : openPrefs(config.prefsDir, script ? prefWarnings.sink() : nullptr);
     std::ofstream trace;
     if (script && !o.trace.empty()) {
         trace.open(o.trace, std::ios::trunc);
@@ -198,7 +225,10 @@ int main(int argc, char** argv) {
     return sdl::runApp(config, *prefs, [&](eng::World& world) {
         if (trace.is_open())
             world.trace().addSink([&trace](const std::string& line) { trace << line << '\n'; });
-        if (script) runner = std::make_unique<eng::ScriptRunner>(world, *script);
+        if (script) {
+            runner = std::make_unique<eng::ScriptRunner>(world, *script);
+            prefWarnings.attach(*runner);
+        }
         if (!boot(world, o)) return false;
         if (script) eng::ScriptRunner::applyPrefs(world, *script);
         startScenes(world, o);

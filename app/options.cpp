@@ -2,6 +2,9 @@
 
 #include <charconv>
 #include <cstdlib>
+#include <string>
+
+#include "LevelCount.h"
 
 namespace app {
 
@@ -79,6 +82,11 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
             }
             if (!toInt(v, n) || n < 0 || n > 0x7fffffff) {
                 *error = a + ": expected a whole number, got \"" + v + "\"";
+                return std::nullopt;
+            }
+            if (a == "--level" && (n < 1 || n > trickery::kLevelCount)) {
+                *error = "--level: expected a level from 1 to " +
+                         std::to_string(trickery::kLevelCount) + ", got " + v;
                 return std::nullopt;
             }
             if (a == "--level")

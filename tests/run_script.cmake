@@ -1,6 +1,7 @@
 cmake_policy(SET CMP0053 NEW)
 # Runs one play-through script headless in a fresh preference folder. The script's first lines
-# may carry options: "# args: --level 3 --seed 7".
+# may carry options: "# args: --level 3 --seed 7". SEED, when set, comes last and so overrides
+# the script's own --seed.
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
 file(STRINGS ${SCRIPT} header LIMIT_COUNT 5)
@@ -11,6 +12,9 @@ foreach(line ${header})
     separate_arguments(extra UNIX_COMMAND "${args}")
   endif()
 endforeach()
+if(SEED)
+  list(APPEND extra --seed ${SEED})
+endif()
 execute_process(
   COMMAND ${TRICKERY} --headless --script ${SCRIPT} --prefs ${WORK}/prefs
           --trace ${WORK}/trace.jsonl ${extra}

@@ -1,7 +1,10 @@
 #include "engine/headless.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <nlohmann/json.hpp>
+#include <optional>
 
 #include "engine/assets.h"
 #include "engine/physics.h"
@@ -61,14 +64,122 @@ bool HeadlessMixer::voicePlaying(int voice) const {
            (it->second.loop || (world_ && world_->time().time < it->second.endsAt));
 }
 
+// --- gestures ---
+
+void Gestures::frames(int n) {
+    for (int i = 0; i < n; ++i) {
+        if (step_) {
+            step_();
+            continue;
+        }
+        world_.frame(kFrameTime);
+        (void)world_.drawList();  // headless runs build what would be drawn, as a window would
+    }
+}
+
+int Gestures::framesFor(double seconds) {
+    return static_cast<int>(std::ceil(seconds / kFrameTime - 1e-6));
+}
+
+void Gestures::tap(Vec2 at) {
+    hold(at, 0);
+}
+
+void Gestures::hold(Vec2 at, double seconds) {
+    Input& in = world_.input();
+    in.feedDown(0, at);
+    frames(std::max(1, framesFor(seconds)));
+    in.feedUp(0);
+    frames(1);
+}
+
+void Gestures::drag(int id, Vec2 from, Vec2 to, double seconds) {
+    Input& in = world_.input();
+    in.feedDown(id, from);
+    const int steps = std::max(1, framesFor(seconds));
+    for (int i = 1; i <= steps; ++i) {
+        frames(1);
+        const float k = static_cast<float>(i) / static_cast<float>(steps);
+        in.feedMove(id, {from.x + (to.x - from.x) * k, from.y + (to.y - from.y) * k});
+    }
+    frames(1);
+    in.feedUp(id);
+    frames(1);
+}
+
+void Gestures::pinch(Vec2 centre, double d1, double d2, double seconds, double degrees) {
+    Input& in = world_.input();
+    const double rad = degrees * 3.14159265358979323846 / 180.0;
+    // Screen y grows downwards, so counter-clockwise as seen means a negative y step.
+    const Vec2 dir{static_cast<float>(std::cos(rad)), static_cast<float>(-std::sin(rad))};
+    auto place = [&](double gap) {
+        const float half = static_cast<float>(gap / 2);
+        in.feedMove(0, {centre.x - dir.x * half, centre.y - dir.y * half});
+        in.feedMove(1, {centre.x + dir.x * half, centre.y + dir.y * half});
+    };
+    const float half = static_cast<float>(d1 / 2);
+    in.feedDown(0, {centre.x - dir.x * half, centre.y - dir.y * half});
+    in.feedDown(1, {centre.x + dir.x * half, centre.y + dir.y * half});
+    const int steps = std::max(1, framesFor(seconds));
+    for (int i = 1; i <= steps; ++i) {
+        frames(1);
+        place(d1 + (d2 - d1) * static_cast<double>(i) / steps);
+    }
+    frames(1);
+    in.feedUp(0);
+    in.feedUp(1);
+    frames(1);
+}
+
+bool Gestures::centreOf(World& world, const std::string& name, Vec2& screen, std::string& why) {
+    Object* o = world.findAny(name);
+    if (!o) {
+        why = "no object \"" + name + "\"";
+        return false;
+    }
+    if (!o->activeInHierarchy()) {
+        why = "\"" + name + "\" is not active";
+        return false;
+    }
+    Vec2 at;
+    if (o->rect()) {
+        const RectShape& r = *o->rect();
+        Vec2 lo = r.min(), hi = r.max();
+        at = o->transformPoint({(lo.x + hi.x) / 2, (lo.y + hi.y) / 2});
+    } else if (auto* col = o->get<Collider>()) {
+        at = o->transformPoint(col->offset);
+    } else {
+        at = o->position().xy();
+    }
+    screen = world.camera().worldToScreen(at);
+    return true;
+}
+
 // --- the runner ---
 
 using script::Command;
 using script::Op;
 
+namespace {
+// The message of a trace line that is a warning: a "log" event that is not marked "info".
+std::optional<std::string> warningIn(const std::string& line) {
+    if (line.find("\"ev\":\"log\"") == std::string::npos) return std::nullopt;
+    auto json = nlohmann::json::parse(line, nullptr, false);
+    if (json.is_discarded() || json.value("ev", "") != "log") return std::nullopt;
+    if (json.value("level", "") == "info") return std::nullopt;
+    return json.value("message", "");
+}
+}  // namespace
+
 ScriptRunner::ScriptRunner(World& world, const script::Script& script)
-    : world_(world), script_(script) {
-    world_.trace().addSink([this](const std::string& line) { events_.push_back(line); });
+    : world_(world), script_(script), gestures_(world) {
+    world_.trace().addSink([this](const std::string& line) {
+        events_.push_back(line);
+        if (auto message = warningIn(line)) warnings_.push_back({std::move(*message), false});
+    });
+    for (const Command& c : script_.commands)
+        if (c.op == Op::ExpectWarning) expectedWarnings_.push_back(&c);
+    expectedSeen_.assign(expectedWarnings_.size(), false);
 }
 
 void ScriptRunner::applyPrefs(World& world, const script::Script& script) {
@@ -83,19 +194,36 @@ void ScriptRunner::applyPrefs(World& world, const script::Script& script) {
 
 int ScriptRunner::run() {
     for (const Command& c : script_.commands)
-        if (!execute(c)) return 1;
-    return 0;
+        if (!execute(c) || !checkWarnings(c)) return 1;
+    return checkExpectedWarnings() ? 0 : 1;
 }
 
-void ScriptRunner::frames(int n) {
-    for (int i = 0; i < n; ++i) {
-        if (step_) {
-            step_();
-            continue;
+bool ScriptRunner::checkWarnings(const Command& c) {
+    for (Warning& w : warnings_) {
+        if (w.checked) continue;
+        w.checked = true;
+        bool expected = false;
+        for (std::size_t i = 0; i < expectedWarnings_.size(); ++i) {
+            if (w.message.find(expectedWarnings_[i]->name) == std::string::npos) continue;
+            expectedSeen_[i] = true;
+            expected = true;
         }
-        world_.frame(kFrameTime);
-        (void)world_.drawList();  // headless runs build what would be drawn, as a window would
+        if (!expected) {
+            return fail(c, "the game logged a warning: \"" + w.message +
+                               "\" (if the script means it, say expect warning \"...\")");
+        }
     }
+    return true;
+}
+
+bool ScriptRunner::checkExpectedWarnings() {
+    for (std::size_t i = 0; i < expectedWarnings_.size(); ++i) {
+        if (!expectedSeen_[i])
+            return fail(*expectedWarnings_[i], "expected a warning containing \"" +
+                                                   expectedWarnings_[i]->name +
+                                                   "\"; none came by the end of the script");
+    }
+    return true;
 }
 
 bool ScriptRunner::fail(const Command& c, const std::string& message) {
@@ -103,24 +231,16 @@ bool ScriptRunner::fail(const Command& c, const std::string& message) {
     return false;
 }
 
-bool ScriptRunner::centreOf(const Command& c, Vec2& screen) {
-    Object* o = world_.findAny(c.name);
-    if (!o)
-        return fail(c, std::string(script::commandName(c.op)) + ": no object \"" + c.name + "\"");
-    if (!o->activeInHierarchy())
-        return fail(c,
-                    std::string(script::commandName(c.op)) + ": \"" + c.name + "\" is not active");
-    Vec2 world;
-    if (o->rect()) {
-        const RectShape& r = *o->rect();
-        Vec2 lo = r.min(), hi = r.max();
-        world = o->transformPoint({(lo.x + hi.x) / 2, (lo.y + hi.y) / 2});
-    } else if (auto* col = o->get<Collider>()) {
-        world = o->transformPoint(col->offset);
-    } else {
-        world = o->position().xy();
+bool ScriptRunner::point(const Command& c, const script::Point& p, Vec2& screen) {
+    if (p.name.empty()) {
+        screen = {static_cast<float>(p.x), static_cast<float>(p.y)};
+        return true;
     }
-    screen = world_.camera().worldToScreen(world);
+    std::string why;
+    if (!Gestures::centreOf(world_, p.name, screen, why))
+        return fail(c, std::string(script::commandName(c.op)) + ": " + why);
+    screen.x += static_cast<float>(p.x);
+    screen.y += static_cast<float>(p.y);
     return true;
 }
 
@@ -142,42 +262,60 @@ bool ScriptRunner::execute(const Command& c) {
         case Op::PrefSet:
             return true;  // applied before the first frame
         case Op::Frames:
-            frames(c.count);
+            gestures_.frames(c.count);
             return true;
         case Op::Wait:
-            frames(static_cast<int>(std::ceil(c.x / kFrameTime - 1e-6)));
+            gestures_.frames(Gestures::framesFor(c.x));
             return true;
         case Op::Down:
-            in.feedDown(c.id, {static_cast<float>(c.x), static_cast<float>(c.y)});
+        case Op::Move: {
+            Vec2 p;
+            if (!point(c, c.at, p)) return false;
+            if (c.op == Op::Down)
+                in.feedDown(c.id, p);
+            else
+                in.feedMove(c.id, p);
             return true;
-        case Op::Move:
-            in.feedMove(c.id, {static_cast<float>(c.x), static_cast<float>(c.y)});
-            return true;
+        }
         case Op::Up:
             in.feedUp(c.id);
             return true;
-        case Op::Tap:
-            in.feedDown(0, {static_cast<float>(c.x), static_cast<float>(c.y)});
-            frames(1);
-            in.feedUp(0);
-            frames(1);
-            return true;
-        case Op::Click: {
+        case Op::Tap: {
             Vec2 p;
-            if (!centreOf(c, p)) return false;
-            in.feedDown(0, p);
-            frames(1);
-            in.feedUp(0);
-            frames(1);
+            if (!point(c, c.at, p)) return false;
+            gestures_.tap(p);
             return true;
         }
+        case Op::Click:
         case Op::Hold: {
             Vec2 p;
-            if (!centreOf(c, p)) return false;
-            in.feedDown(0, p);
-            frames(static_cast<int>(std::ceil(c.x / kFrameTime - 1e-6)));
-            in.feedUp(0);
-            frames(1);
+            if (!point(c, {c.name}, p)) return false;
+            gestures_.hold(p, c.op == Op::Hold ? c.x : 0);
+            return true;
+        }
+        case Op::ClickAny: {
+            for (const std::string& name : c.names) {
+                Vec2 p;
+                std::string why;
+                if (!Gestures::centreOf(world_, name, p, why)) continue;
+                gestures_.tap(p);
+                return true;
+            }
+            std::string list;
+            for (const std::string& name : c.names)
+                list += (list.empty() ? "" : ", ") + inQuotes(name);
+            return fail(c, "click-any: none of " + list + " is active");
+        }
+        case Op::Drag: {
+            Vec2 from, to;
+            if (!point(c, c.at, from) || !point(c, c.to, to)) return false;
+            gestures_.drag(c.id, from, to, c.x);
+            return true;
+        }
+        case Op::Pinch: {
+            Vec2 centre;
+            if (!point(c, c.at, centre)) return false;
+            gestures_.pinch(centre, c.d1, c.d2, c.x, c.degrees);
             return true;
         }
         case Op::Accel:
@@ -245,6 +383,8 @@ bool ScriptRunner::execute(const Command& c) {
                             "expected pref " + c.name + " = " + wanted + ", but it is " + actual);
             return true;
         }
+        case Op::ExpectWarning:
+            return true;  // checked as warnings come, and at the end
         case Op::ExpectEvent:
         case Op::ExpectNoEvent: {
             bool seen = false;

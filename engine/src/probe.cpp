@@ -7,23 +7,23 @@
 namespace eng {
 
 void EventProbe::onPointerDown(const PointerEvent& e) {
-    world().log("probe " + object().name() + " down");
+    world().info("probe " + object().name() + " down");
     finger_ = e.fingerId;
 }
 
 void EventProbe::onPointerUp(const PointerEvent&) {
-    world().log("probe " + object().name() + " up");
+    world().info("probe " + object().name() + " up");
     finger_ = -1;
 }
 
-void EventProbe::onPointerClick(const PointerEvent&) { world().log("probe " + object().name() + " click"); }
+void EventProbe::onPointerClick(const PointerEvent&) { world().info("probe " + object().name() + " click"); }
 
 void EventProbe::onTriggerEnter(Collider& other) {
-    world().log("probe " + object().name() + " enter " + other.object().name());
+    world().info("probe " + object().name() + " enter " + other.object().name());
 }
 
 void EventProbe::onTriggerExit(Collider& other) {
-    world().log("probe " + object().name() + " exit " + other.object().name());
+    world().info("probe " + object().name() + " exit " + other.object().name());
 }
 
 void EventProbe::update() {

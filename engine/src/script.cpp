@@ -1,5 +1,6 @@
 #include "engine/script.h"
 
+#include <cctype>
 #include <charconv>
 #include <cstddef>
 #include <iterator>
@@ -12,6 +13,10 @@ namespace {
 struct Token {
     std::string text;  // escapes already resolved when quoted
     bool quoted = false;
+    // @NAME: `text` is the name (quoted stays true), the offset in dx, dy, `raw` as written.
+    bool anchor = false;
+    double dx = 0, dy = 0;
+    std::string raw{};
 };
 using Tokens = std::vector<Token>;
 
@@ -32,6 +37,7 @@ std::string quote(std::string_view s) {
 // `frames "10"` is wrong exactly because of its quotes.
 std::string describe(const Token* token) {
     if (!token) return "the end of the line";
+    if (token->anchor) return "the point " + token->raw;
     if (!token->quoted) return '"' + token->text + '"';
     return "the quoted text " + quote(token->text);
 }
@@ -73,10 +79,10 @@ std::size_t invalidUtf8At(std::string_view s) {
     return std::string_view::npos;
 }
 
-// Reads the quoted text opening at `pos`; leaves `pos` after the closing quote.
-std::optional<std::string> readQuoted(std::string_view line, std::size_t& pos, Tokens& out) {
+// Reads the text of the quote opening at `pos` into `token`; leaves `pos` after the closing
+// quote.
+std::optional<std::string> readQuotedText(std::string_view line, std::size_t& pos, Token& token) {
     const std::size_t start = pos++;
-    Token token{"", true};
     while (true) {
         if (pos >= line.size()) {
             return "unterminated quoted text starting at column " + std::to_string(start + 1) +
@@ -96,12 +102,63 @@ std::optional<std::string> readQuoted(std::string_view line, std::size_t& pos, T
         }
         token.text += escaped;
     }
-    if (pos < line.size() && !isSpace(line[pos]) && line[pos] != '#') {
-        std::size_t end = pos;
-        while (end < line.size() && !isSpace(line[end])) ++end;
-        return "expected a space after " + describe(&token) + ", got \"" +
-               std::string(line.substr(pos, end - pos)) + '"';
+    return std::nullopt;
+}
+
+bool endsToken(std::string_view line, std::size_t pos) {
+    return pos >= line.size() || isSpace(line[pos]) || line[pos] == '#';
+}
+
+std::string restOfWord(std::string_view line, std::size_t pos) {
+    std::size_t end = pos;
+    while (end < line.size() && !isSpace(line[end])) ++end;
+    return std::string(line.substr(pos, end - pos));
+}
+
+std::optional<std::string> readQuoted(std::string_view line, std::size_t& pos, Tokens& out) {
+    Token token{"", true};
+    if (auto error = readQuotedText(line, pos, token)) return error;
+    if (!endsToken(line, pos))
+        return "expected a space after " + describe(&token) + ", got \"" + restOfWord(line, pos) +
+               '"';
+    out.push_back(std::move(token));
+    return std::nullopt;
+}
+
+// One signed offset of @NAME+DX+DY: a sign, then a plain decimal.
+bool readOffset(std::string_view line, std::size_t& pos, double& value) {
+    if (pos >= line.size() || (line[pos] != '+' && line[pos] != '-')) return false;
+    const bool negative = line[pos++] == '-';
+    const std::size_t start = pos;
+    while (pos < line.size() &&
+           (std::isdigit(static_cast<unsigned char>(line[pos])) || line[pos] == '.'))
+        ++pos;
+    const std::string_view digits = line.substr(start, pos - start);
+    const char* end = digits.data() + digits.size();
+    const auto [stop, ec] = std::from_chars(digits.data(), end, value);
+    if (digits.empty() || stop != end || ec != std::errc()) return false;
+    if (negative) value = -value;
+    return true;
+}
+
+// @"NAME" with an optional offset +DX+DY (a sign before each), e.g. @"Jar"-0+40.
+std::optional<std::string> readAnchor(std::string_view line, std::size_t& pos, Tokens& out) {
+    const std::size_t start = pos++;
+    Token token{"", true, true};
+    if (pos >= line.size() || line[pos] != '"')
+        return "expected an object name in double quotes right after @ at column " +
+               std::to_string(start + 1) + ", e.g. @\"Chest\"";
+    if (auto error = readQuotedText(line, pos, token)) return error;
+    if (!endsToken(line, pos)) {
+        const std::size_t offset = pos;
+        if (!readOffset(line, pos, token.dx) || !readOffset(line, pos, token.dy) ||
+            !endsToken(line, pos)) {
+            return "expected the offset of @" + quote(token.text) +
+                   " as +DX+DY with a sign before each (e.g. -0+40), got \"" +
+                   restOfWord(line, offset) + '"';
+        }
     }
+    token.raw = std::string(line.substr(start, pos - start));
     out.push_back(std::move(token));
     return std::nullopt;
 }
@@ -126,7 +183,9 @@ std::optional<std::string> tokenize(std::string_view line, Tokens& out) {
     while (true) {
         while (pos < line.size() && isSpace(line[pos])) ++pos;
         if (pos >= line.size() || line[pos] == '#') return std::nullopt;
-        auto error = line[pos] == '"' ? readQuoted(line, pos, out) : readBare(line, pos, out);
+        auto error = line[pos] == '"'   ? readQuoted(line, pos, out)
+                     : line[pos] == '@' ? readAnchor(line, pos, out)
+                                        : readBare(line, pos, out);
         if (error) return error;
     }
 }
@@ -189,24 +248,34 @@ class Args {
 
     double seconds() { return decimal("a number of seconds", true); }
 
+    // X Y, or @NAME with its offset.
+    Point point() {
+        if (error_) return {};
+        if (next_ < tokens_.size() && tokens_[next_].anchor) {
+            const Token* token = take();
+            if (!validPath(*token, "an object name after @")) return {};
+            return Point{token->text, token->dx, token->dy};
+        }
+        Point p;
+        p.x = decimal("an X coordinate or @NAME");
+        p.y = decimal("a Y coordinate");
+        return p;
+    }
+
+    bool more() const { return !error_ && next_ < tokens_.size(); }
+
     std::string name() {
         constexpr std::string_view what = "an object name in double quotes";
         std::string value = text(what);
-        if (error_) return {};
-        for (const std::string& part : splitPath(value)) {
-            if (part.empty()) {
-                fail(what, last(), " (empty part in the path)");
-                return {};
-            }
-        }
+        if (error_ || !validPath(*last(), what)) return {};
         return value;
     }
 
     std::string text(std::string_view what, bool allowEmpty = false) {
         const Token* token = take();
         if (error_) return {};
-        if (!token || !token->quoted || (!allowEmpty && token->text.empty())) {
-            fail(what, token, token && token->quoted ? " (empty)" : "");
+        if (!isText(token) || (!allowEmpty && token->text.empty())) {
+            fail(what, token, isText(token) ? " (empty)" : "");
             return {};
         }
         return token->text;
@@ -215,8 +284,8 @@ class Args {
     std::string prefKey() {
         const Token* token = take();
         if (error_) return {};
-        if (!token || token->text.empty()) {
-            fail("a preference key", token, token ? " (empty)" : "");
+        if (!token || token->anchor || token->text.empty()) {
+            fail("a preference key", token, token && !token->anchor ? " (empty)" : "");
             return {};
         }
         return token->text;
@@ -227,7 +296,7 @@ class Args {
         if (error_) return;
         const std::string_view what = allowAbsent ? "a whole number, a quoted text or absent"
                                                   : "a whole number or a quoted text";
-        if (token && token->quoted) {
+        if (isText(token)) {
             command.value = Command::Value::Text;
             command.text = token->text;
         } else if (token && allowAbsent && token->text == "absent") {
@@ -259,6 +328,21 @@ class Args {
   private:
     const Token* take() { return next_ < tokens_.size() ? &tokens_[next_++] : nullptr; }
     const Token* last() const { return &tokens_[next_ - 1]; }
+    static bool isText(const Token* token) { return token && token->quoted && !token->anchor; }
+
+    bool validPath(const Token& token, std::string_view what) {
+        if (token.text.empty()) {
+            fail(what, &token, " (empty)");
+            return false;
+        }
+        for (const std::string& part : splitPath(token.text)) {
+            if (part.empty()) {
+                fail(what, &token, " (empty part in the path)");
+                return false;
+            }
+        }
+        return true;
+    }
 
     // True when the number read fine; otherwise records why not.
     bool check(std::string_view what, const Token* token, Number status) {
@@ -291,12 +375,28 @@ void readPrefSet(Args& a, Command& c) {
 }
 void readTouch(Args& a, Command& c) {
     c.id = a.wholeNumber("a touch id");
-    c.x = a.decimal("an X coordinate");
-    c.y = a.decimal("a Y coordinate");
+    c.at = a.point();
 }
 void readTap(Args& a, Command& c) {
-    c.x = a.decimal("an X coordinate");
-    c.y = a.decimal("a Y coordinate");
+    c.at = a.point();
+}
+void readNames(Args& a, Command& c) {
+    do {
+        c.names.push_back(a.name());
+    } while (a.more());
+}
+void readDrag(Args& a, Command& c) {
+    c.id = a.wholeNumber("a touch id");
+    c.at = a.point();
+    c.to = a.point();
+    c.x = a.seconds();
+}
+void readPinch(Args& a, Command& c) {
+    c.at = a.point();
+    c.d1 = a.decimal("a start distance in pixels", true);
+    c.d2 = a.decimal("an end distance in pixels", true);
+    c.x = a.seconds();
+    if (a.more()) c.degrees = a.decimal("an angle in degrees");
 }
 void readHold(Args& a, Command& c) {
     c.name = a.name();
@@ -333,12 +433,15 @@ constexpr Syntax kSyntaxes[] = {
     {"up", Op::Up, "up ID", [](Args& a, Command& c) { c.id = a.wholeNumber("a touch id"); }},
     {"tap", Op::Tap, "tap X Y", readTap},
     {"click", Op::Click, "click NAME", readName},
+    {"click-any", Op::ClickAny, "click-any NAME NAME...", readNames},
     {"hold", Op::Hold, "hold NAME S", readHold},
     {"accel", Op::Accel, "accel X Y Z", readAccel},
     {"type", Op::Type, "type \"TEXT\"",
      [](Args& a, Command& c) { c.name = a.text("the text to type in double quotes", true); }},
     {"key", Op::Key, "key Backspace|Return|Escape",
      [](Args& a, Command& c) { c.name = a.keyName(); }},
+    {"drag", Op::Drag, "drag ID X1 Y1 X2 Y2 S", readDrag},
+    {"pinch", Op::Pinch, "pinch X Y D1 D2 S [DEG]", readPinch},
     {"clear-events", Op::ClearEvents, "clear-events", [](Args&, Command&) {}},
     {"expect scene", Op::ExpectScene, "expect scene N",
      [](Args& a, Command& c) { c.count = a.wholeNumber("a scene index"); }},
@@ -348,6 +451,7 @@ constexpr Syntax kSyntaxes[] = {
     {"expect pref", Op::ExpectPref, "expect pref KEY INT|\"TEXT\"|absent", readExpectPref},
     {"expect event", Op::ExpectEvent, "expect event \"SUBSTRING\"", readSubstring},
     {"expect no-event", Op::ExpectNoEvent, "expect no-event \"SUBSTRING\"", readSubstring},
+    {"expect warning", Op::ExpectWarning, "expect warning \"SUBSTRING\"", readSubstring},
 };
 
 constexpr bool specsInOpOrder() {
@@ -356,7 +460,7 @@ constexpr bool specsInOpOrder() {
     }
     return true;
 }
-static_assert(specsInOpOrder() && std::size(kSyntaxes) == std::size_t(Op::ExpectNoEvent) + 1);
+static_assert(specsInOpOrder() && std::size(kSyntaxes) == std::size_t(Op::ExpectWarning) + 1);
 
 const Syntax* findSyntax(std::string_view name) {
     for (const Syntax& syntax : kSyntaxes) {

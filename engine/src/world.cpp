@@ -235,6 +235,11 @@ void World::log(const std::string& message) {
     platform_.log(message);
 }
 
+void World::info(const std::string& message) {
+    trace_.emit("log", {{"message", message}, {"level", "info"}});
+    platform_.log(message);
+}
+
 void World::post(std::function<void()> f) { posted_.push_back(std::move(f)); }
 
 void World::frame(float unscaledDt) {

@@ -3,9 +3,11 @@
 #include <array>
 #include <string_view>
 
+#include "LevelCount.h"
+
 namespace trickery::loc {
 
-inline constexpr int kLevelCount = 60;
+using trickery::kLevelCount;
 
 // One text per level scene: entry i belongs to level i + 1 (scene 0, the intro, has none).
 using LevelTexts = std::array<std::string_view, kLevelCount>;
@@ -17,7 +19,7 @@ extern const LevelTexts Brain;        // English hints; a few levels have none (
 extern const LevelTexts BrainRus;     // Russian hints
 
 // `translate` is the stored "Translate" value: 0 English, 1 Russian. Any other value has no
-// text, nor has a level outside 1..60; both lookups then return an empty view.
+// text, nor has a level outside 1..kLevelCount; both lookups then return an empty view.
 std::string_view levelTask(int translate, int level);
 std::string_view levelHint(int translate, int level);
 

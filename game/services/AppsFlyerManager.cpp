@@ -11,7 +11,7 @@ ENG_COMPONENT(AppsFlyerManager) { t.field("isDebug", &AppsFlyerManager::isDebug)
 void AppsFlyerManager::start() {
     if (!isDebug) return;
     const auto& s = world().assets().settings();
-    world().log("attribution started for " + s.value("AppsFlyerAppId", std::string()));
+    world().info("attribution started for " + s.value("AppsFlyerAppId", std::string()));
 }
 
 void AppsFlyerManager::SendStartLevel(eng::World& world, int lvl) {

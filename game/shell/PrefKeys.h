@@ -3,6 +3,7 @@
 // moment they are needed and written back at once; nothing here caches.
 #include <string>
 
+#include "LevelCount.h"
 #include "engine/prefs.h"
 
 namespace trickery::keys {
@@ -21,7 +22,7 @@ inline constexpr const char* True = "true";
 inline constexpr const char* False = "false";
 
 /// The last level scene; there is no scene after it.
-inline constexpr int kLastLevel = 60;
+inline constexpr int kLastLevel = kLevelCount;
 
 /// The flag key of level n: "level" + n in plain decimal ("level7").
 inline std::string level(int n) {

@@ -18,10 +18,13 @@ enum class Op {
     Up,              ///< up ID
     Tap,             ///< tap X Y
     Click,           ///< click NAME
+    ClickAny,        ///< click-any NAME NAME...
     Hold,            ///< hold NAME S
     Accel,           ///< accel X Y Z
     Type,            ///< type "TEXT"
     Key,             ///< key Backspace|Return|Escape
+    Drag,            ///< drag ID X1 Y1 X2 Y2 S
+    Pinch,           ///< pinch X Y D1 D2 S [DEG]
     ClearEvents,     ///< clear-events
     ExpectScene,     ///< expect scene N
     ExpectActive,    ///< expect active NAME
@@ -30,6 +33,17 @@ enum class Op {
     ExpectPref,      ///< expect pref KEY INT|"TEXT"|absent
     ExpectEvent,     ///< expect event "SUBSTRING"
     ExpectNoEvent,   ///< expect no-event "SUBSTRING"
+    ExpectWarning,   ///< expect warning "SUBSTRING"
+};
+
+/// A touch position. Without `name`: logical screen pixels (origin top-left, y down). With
+/// `name` (written @NAME, @NAME+DX-DY): the screen centre of that active object, looked up when
+/// the command runs, moved by (x, y) pixels.
+struct Point {
+    std::string name{};
+    double x = 0, y = 0;
+
+    friend bool operator==(const Point&, const Point&) = default;
 };
 
 /// One parsed line. Fields a command does not use keep their defaults.
@@ -39,17 +53,16 @@ struct Command {
     /// 1-based line in the script file, for failure messages.
     int line = 0;
     /// Object NAME (click, hold, expect active/inactive/text; may be a path "A/B"), preference
-    /// KEY (pref set, expect pref), key name (key), SUBSTRING (expect event/no-event) or the
-    /// typed TEXT (type). Escapes already resolved; bytes kept exactly as written.
+    /// KEY (pref set, expect pref), key name (key), SUBSTRING (expect event/no-event/warning) or
+    /// the typed TEXT (type). Escapes already resolved; bytes kept exactly as written.
     std::string name{};
     /// The TEXT of `expect text`, and the string value of `pref set` / `expect pref` when
     /// `value` is Text.
     std::string text{};
-    /// Touch id of down, move, up (0 or more).
+    /// Touch id of down, move, up, drag (0 or more).
     int id = 0;
-    /// Touch position of down, move, tap in logical pixels (origin top-left, y down); the
-    /// accelerometer reading of accel in standard gravity (x, y, z); the seconds of wait and
-    /// hold in `x` (0 or more).
+    /// The accelerometer reading of accel in standard gravity (x, y, z); the seconds of wait,
+    /// hold, drag and pinch in `x` (0 or more).
     double x = 0, y = 0, z = 0;
     /// Frames to advance (frames), scene index (expect scene), the integer value of
     /// `pref set` / `expect pref` when `value` is Int.
@@ -57,6 +70,15 @@ struct Command {
     /// Kind of preference value for pref set (Int or Text) and expect pref (Int, Text or Absent,
     /// meaning the key must not exist); None for every other command.
     enum class Value { None, Int, Text, Absent } value = Value::None;
+    /// The touch point of down, move, tap; where a drag starts; the centre of a pinch.
+    Point at{};
+    /// Where a drag ends.
+    Point to{};
+    /// Pinch: the fingers' distance at the start and at the end in pixels (0 or more), and the
+    /// angle of the line through them in degrees, counter-clockwise on screen (0 = horizontal).
+    double d1 = 0, d2 = 0, degrees = 0;
+    /// The names of click-any, in the order they are tried.
+    std::vector<std::string> names{};
 
     friend bool operator==(const Command&, const Command&) = default;
 };

@@ -117,7 +117,11 @@ public:
     FileSystem& files() { return *platform_.files; }
     Random& random() { return random_; }
     Trace& trace() { return trace_; }
+    /// A warning or an error: traced as {"ev":"log","message":S}; play-throughs fail on one
+    /// unless they expect it.
     void log(const std::string& message);
+    /// A line the game writes on purpose (not a fault): traced with "level":"info".
+    void info(const std::string& message);
     /// Runs f on the frame loop at the start of the next frame (for outside services).
     void post(std::function<void()> f);
 

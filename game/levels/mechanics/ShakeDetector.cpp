@@ -33,7 +33,7 @@ ShakeDetector::Step ShakeDetector::update(eng::World& world) {
         step.detected = true;
         char time[32];
         auto end = std::to_chars(time, time + sizeof time, static_cast<float>(world.time().time));
-        world.log("Shake event detected at time " + std::string(time, end.ptr));
+        world.info("Shake event detected at time " + std::string(time, end.ptr));
     }
     return step;
 }

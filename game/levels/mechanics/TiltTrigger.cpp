@@ -11,7 +11,7 @@ bool TiltTrigger::update(eng::World& world) {
         if (isFinish) return false;
         isFinish = true;
     }
-    world.log(logLine_);
+    world.info(logLine_);
     return true;
 }
 
