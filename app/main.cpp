@@ -54,29 +54,19 @@ std::unique_ptr<eng::PrefStore> openPrefs(const std::string& dir, eng::PrefStore
     return std::make_unique<eng::PrefStore>(fs, dir + "/prefs.json", std::move(warn));
 }
 
-/// The World's start: the scene list, the trace of preference writes, the first scene.
+/// The World's start (the scene list, the trace of preference writes) and the chosen seed.
 bool boot(eng::World& world, const app::Options& o) {
     std::string error;
-    auto scenes = eng::readSceneList(world.assets(), &error);
-    if (scenes.empty()) {
+    if (!eng::bootWorld(world, &error)) {
         std::fprintf(stderr, "trickery: %s\n", error.c_str());
         return false;
     }
-    world.setSceneList(std::move(scenes));
-    world.prefs().setObserver([&world](const std::string& key, const eng::PrefValue& v) {
-        nlohmann::json value = std::holds_alternative<int>(v)
-                                   ? nlohmann::json(std::get<int>(v))
-                                   : nlohmann::json(std::get<std::string>(v));
-        world.trace().emit("pref", {{"key", key}, {"value", value}});
-    });
     if (o.seed) world.random().seed(*o.seed);
     return true;
 }
 
 void startScenes(eng::World& world, const app::Options& o) {
-    world.loadSceneNow(0);
-    // Scene 0 sets up what persists; the chosen level follows on the next frame.
-    if (o.level) world.loadScene(*o.level);
+    eng::startScenes(world, o.level);
 }
 
 // In a scripted run the preference store's warnings (an unreadable file, a failed save) fail the

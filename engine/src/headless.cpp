@@ -10,6 +10,7 @@
 #include "engine/physics.h"
 #include "engine/prefs.h"
 #include "engine/render.h"
+#include "engine/scene.h"
 #include "engine/world.h"
 
 namespace eng {
@@ -62,6 +63,25 @@ bool HeadlessMixer::voicePlaying(int voice) const {
     auto it = voices_.find(voice);
     return it != voices_.end() &&
            (it->second.loop || (world_ && world_->time().time < it->second.endsAt));
+}
+
+bool bootWorld(World& world, std::string* error) {
+    auto scenes = readSceneList(world.assets(), error);
+    if (scenes.empty()) return false;
+    world.setSceneList(std::move(scenes));
+    world.prefs().setObserver([&world](const std::string& key, const PrefValue& v) {
+        nlohmann::json value = std::holds_alternative<int>(v)
+                                   ? nlohmann::json(std::get<int>(v))
+                                   : nlohmann::json(std::get<std::string>(v));
+        world.trace().emit("pref", {{"key", key}, {"value", value}});
+    });
+    return true;
+}
+
+void startScenes(World& world, std::optional<int> level) {
+    world.loadSceneNow(0);
+    // Scene 0 sets up what persists; the chosen level follows on the next frame.
+    if (level) world.loadScene(*level);
 }
 
 // --- gestures ---
@@ -160,8 +180,6 @@ bool Gestures::centreOf(World& world, const std::string& name, Vec2& screen, std
 using script::Command;
 using script::Op;
 
-namespace {
-// The message of a trace line that is a warning: a "log" event that is not marked "info".
 std::optional<std::string> warningIn(const std::string& line) {
     if (line.find("\"ev\":\"log\"") == std::string::npos) return std::nullopt;
     auto json = nlohmann::json::parse(line, nullptr, false);
@@ -169,7 +187,6 @@ std::optional<std::string> warningIn(const std::string& line) {
     if (json.value("level", "") == "info") return std::nullopt;
     return json.value("message", "");
 }
-}  // namespace
 
 ScriptRunner::ScriptRunner(World& world, const script::Script& script)
     : world_(world), script_(script), gestures_(world) {

@@ -3,6 +3,7 @@
 // the runner that drives a World through an input script and checks its expectations.
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -51,6 +52,16 @@ class HeadlessMixer : public Mixer {
     std::map<std::string, double> lengths_;
     int next_ = 1;
 };
+
+/// The game's start, shared by the app, scripted runs and level tests: reads the scene list and
+/// traces every preference write. False with `error` set when there is no scene list.
+bool bootWorld(World& world, std::string* error);
+/// Loads scene 0 now (it sets up what persists) and, when `level` is given, asks for that scene
+/// on the next frame.
+void startScenes(World& world, std::optional<int> level);
+
+/// The message when a trace line is a warning: a "log" event not marked "level":"info".
+std::optional<std::string> warningIn(const std::string& traceLine);
 
 /// Seconds of sound in a 16-bit PCM WAV file's bytes (0 when it is not one).
 double wavSeconds(const std::string& bytes);
