@@ -3,13 +3,32 @@
 #include "engine/assets.h"
 #include "engine/files.h"
 #include "engine/headless.h"
+#include "engine/nearest.h"
+#include "engine/registry.h"
 #include "engine/scene.h"
 #include "engine/world.h"
 
 namespace eng {
 
+std::vector<std::string> checkCodeClips(World& world, const ComponentType& type) {
+    std::vector<std::string> problems;
+    std::vector<std::string> names;
+    for (const std::string& clip : type.clipsUsed) {
+        if (world.assets().exists("clips/" + clip + ".json")) continue;
+        if (names.empty()) names = assetNames(world, "clip");
+        problems.push_back("clips/" + clip + ".json: missing clip \"" + clip + "\" that " +
+                           type.name + " plays (its clipsUsed)" + nearestHint(clip, names));
+    }
+    return problems;
+}
+
 std::vector<std::string> checkAllAssets(World& world) {
     std::vector<std::string> problems;
+    // Clips the code plays by name, as each script declares them.
+    for (const std::string& name : Registry::instance().names()) {
+        auto found = checkCodeClips(world, *Registry::instance().find(name));
+        problems.insert(problems.end(), found.begin(), found.end());
+    }
     for (const std::string& file : world.sceneList()) {
         // A scratch world per scene: nothing of one scene can satisfy another's references.
         Platform p;
@@ -31,18 +50,23 @@ std::vector<std::string> checkAllAssets(World& world) {
     for (const std::string& f : files.listFiles(assets.path("art"))) {
         if (f.size() < 4 || f.substr(f.size() - 4) != ".svg") continue;
         auto text = assets.read("art/" + f);
-        if (!text || text->find("<svg") == std::string::npos || text->find("viewBox") == std::string::npos)
+        if (!text || text->find("<svg") == std::string::npos ||
+            text->find("viewBox") == std::string::npos)
             problems.push_back("art/" + f + ": not an SVG picture with a viewBox");
-        else if (text->find("<text") != std::string::npos || text->find("<use") != std::string::npos ||
-                 text->find("<filter") != std::string::npos || text->find("<mask") != std::string::npos ||
+        else if (text->find("<text") != std::string::npos ||
+                 text->find("<use") != std::string::npos ||
+                 text->find("<filter") != std::string::npos ||
+                 text->find("<mask") != std::string::npos ||
                  text->find("<clipPath") != std::string::npos)
-            problems.push_back("art/" + f + ": uses a feature the rasteriser does not draw "
+            problems.push_back("art/" + f +
+                               ": uses a feature the rasteriser does not draw "
                                "(text, use, filter, mask or clipPath)");
     }
     for (const std::string& f : files.listFiles(assets.path("sounds"))) {
         if (f.size() < 4 || f.substr(f.size() - 4) != ".wav") continue;
         auto bytes = assets.read("sounds/" + f);
-        if (!bytes || wavSeconds(*bytes) <= 0) problems.push_back("sounds/" + f + ": not a PCM WAV file");
+        if (!bytes || wavSeconds(*bytes) <= 0)
+            problems.push_back("sounds/" + f + ": not a PCM WAV file");
     }
     return problems;
 }

@@ -26,6 +26,8 @@ void FourHelperTwo::onTriggerEnter(eng::Collider& other) {
     if (IsTake && other.compareTag(tags::Player)) takeItem(*this, other.object(), kRemoveAfter);
 }
 
-ENG_COMPONENT(FourHelperTwo) {}
+ENG_COMPONENT(FourHelperTwo) {
+    t.clipsUsed({"Color"});
+}
 
 }  // namespace trickery

@@ -40,6 +40,7 @@ void Level11::onTriggerExit(eng::Collider& other) {
 }
 
 ENG_COMPONENT(Level11) {
+    t.clipsUsed({"level03_chest_full"});
     t.field("newVal", &Level11::newVal).field("b", &Level11::b);
 }
 

@@ -41,6 +41,7 @@ void Level11Chest2::swallow(eng::Component& owner, eng::Object& item) {
 ENG_COMPONENT(Level11Chest2) {
     levelScriptFields(t, {.ok = "Ok"});
     t.field("l", &Level11Chest2::l);
+    t.clipsUsed({"Dead12"});
 }
 
 }  // namespace trickery

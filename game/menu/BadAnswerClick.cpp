@@ -11,13 +11,16 @@
 namespace trickery {
 
 ENG_COMPONENT(BadAnswerClick) {
+    t.clipsUsed({"Xanim"});
     t.field("badPrefab", &BadAnswerClick::badPrefab)
         .field("badParent", &BadAnswerClick::badParent)
         .field("detectSwipeOnlyAfterRelease", &BadAnswerClick::detectSwipeOnlyAfterRelease)
         .field("SWIPE_THRESHOLD", &BadAnswerClick::SWIPE_THRESHOLD);
 }
 
-void BadAnswerClick::awake() { Instance = this; }
+void BadAnswerClick::awake() {
+    Instance = this;
+}
 
 void BadAnswerClick::start() {
     canShowX = true;
@@ -73,9 +76,11 @@ bool BadAnswerClick::CheckColliders(eng::Vec2 screen) const {
 // A tap on a button or a text field is a touch of the interface, not a wrong answer.
 bool BadAnswerClick::hitsControl(eng::Vec2 screen) const {
     for (eng::Button* b : world().findAll<eng::Button>())
-        if (b->enabled() && b->object().rect() && b->object().screenPointInRect(screen)) return true;
+        if (b->enabled() && b->object().rect() && b->object().screenPointInRect(screen))
+            return true;
     for (eng::InputField* f : world().findAll<eng::InputField>())
-        if (f->enabled() && f->object().rect() && f->object().screenPointInRect(screen)) return true;
+        if (f->enabled() && f->object().rect() && f->object().screenPointInRect(screen))
+            return true;
     return false;
 }
 

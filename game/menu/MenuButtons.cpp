@@ -21,6 +21,7 @@
 namespace trickery {
 
 ENG_COMPONENT(MenuButtons) {
+    t.clipsUsed({"CloseMenu", "OpenGame"});
     t.field("closeVibr", &MenuButtons::closeVibr)
         .field("MenuPanel", &MenuButtons::MenuPanel)
         .field("closeMus", &MenuButtons::closeMus)
@@ -100,7 +101,9 @@ void MenuButtons::applyMusic(bool on) {
     world().prefs().setInt("Music", on ? 0 : 1);
 }
 
-void MenuButtons::MusicOn() { applyMusic(world().prefs().getInt("Music") != 0); }
+void MenuButtons::MusicOn() {
+    applyMusic(world().prefs().getInt("Music") != 0);
+}
 
 void MenuButtons::SoundOn() {
     int a = world().prefs().getInt("Sound");
@@ -146,8 +149,10 @@ void MenuButtons::ShowVideoByHint2() {
     eng::ComponentRef<MenuButtons> self(this);
     eng::World* w = &world();
     AdsManagerAdmob::ShowRewardVideo(*w, [self, w] {
-        if (MenuButtons* m = self.get()) m->GetBrain();
-        else GameManager::grantHint(*w);  // the reward came after the scene changed
+        if (MenuButtons* m = self.get())
+            m->GetBrain();
+        else
+            GameManager::grantHint(*w);  // the reward came after the scene changed
     });
 }
 
@@ -208,11 +213,11 @@ void MenuButtons::English() {
 
 void MenuButtons::ApplyMenuTexts(int i) {
     const std::pair<const eng::ComponentRef<eng::Text>*, const loc::TwoLang*> rows[] = {
-        {&SoundTxt, &loc::Sound},       {&MusicTxt, &loc::Music},
+        {&SoundTxt, &loc::Sound},         {&MusicTxt, &loc::Music},
         {&VibrationTxt, &loc::Vibration}, {&LanguageTxt, &loc::Language},
-        {&BonusTxt, &loc::Bonus},       {&OcenkaTxt, &loc::Ocenka},
-        {&OtsivTxt, &loc::Otsiv},       {&UsloviaIspTxt, &loc::UsloviaIsp},
-        {&PolitikaTxt, &loc::Politika}, {&ShareTxt, &loc::Share},
+        {&BonusTxt, &loc::Bonus},         {&OcenkaTxt, &loc::Ocenka},
+        {&OtsivTxt, &loc::Otsiv},         {&UsloviaIspTxt, &loc::UsloviaIsp},
+        {&PolitikaTxt, &loc::Politika},   {&ShareTxt, &loc::Share},
     };
     if (i != 0 && i != 1) return;
     for (auto [field, table] : rows) setText(*field, (*table)[i]);
@@ -242,7 +247,8 @@ void MenuButtons::writeLevelNumber(const std::string& value) {
 void MenuButtons::writePlaceholder(int i) {
     eng::Object* placeholder = world().findAny("Placeholder");
     if (!placeholder) return;
-    if (auto* text = placeholder->get<eng::Text>()) text->text = std::string(loc::pick(loc::Enter, i));
+    if (auto* text = placeholder->get<eng::Text>())
+        text->text = std::string(loc::pick(loc::Enter, i));
 }
 
 void MenuButtons::refreshGamePanel() {

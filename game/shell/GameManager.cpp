@@ -236,6 +236,7 @@ eng::Animation* GameManager::ownAnimation() {
 }
 
 ENG_COMPONENT(GameManager) {
+    t.clipsUsed({"OpenMenu", "CloseMenu", "OpenScroll", "CloseScroll"});
     t.field("BrainPanel", &GameManager::BrainPanel)
         .field("EngTab", &GameManager::EngTab)
         .field("RusTab", &GameManager::RusTab)

@@ -33,6 +33,7 @@ void GameManager2::LevelsPanel() {
 }
 
 ENG_COMPONENT(GameManager2) {
+    t.clipsUsed({"CloseGame", "OpenGame", "CloseGameScroll", "OpenGameScroll"});
     t.op("LevelsPanel", &GameManager2::LevelsPanel);
 }
 

@@ -18,6 +18,7 @@ void scrollLevels::LevelsClose() {
 }
 
 ENG_COMPONENT(scrollLevels) {
+    t.clipsUsed({"OpenGame", "CloseGame", "OpenGameScroll", "CloseGameScroll"});
     t.op("LevelsClose", &scrollLevels::LevelsClose);
 }
 

@@ -4,15 +4,16 @@
 //
 //   ENG_COMPONENT(Chest) {
 //       t.field("OK", &Chest::OK).field("speed", &Chest::speed).op("Open", &Chest::Open);
+//       t.clipsUsed({"ChestOpen"});  // clips the code plays by name; --check-assets checks them
 //   }
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <typeindex>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "engine/binding.h"
 #include "engine/component.h"
@@ -31,32 +32,34 @@ struct FieldInfo {
 };
 
 class ComponentType {
-public:
+  public:
     std::string name;
     std::type_index type = typeid(void);
     std::function<std::unique_ptr<Component>()> create;
     std::function<std::unique_ptr<Component>(const Component&)> copy;
     std::vector<FieldInfo> fields;
     std::map<std::string, std::function<void(Component&, const Argument&)>, std::less<>> operations;
+    /// Clips the code plays by name (not through a scene field); each needs clips/NAME.json.
+    std::vector<std::string> clipsUsed;
     const FieldInfo* field(std::string_view fieldName) const;
 };
 
 class Registry {
-public:
+  public:
     static Registry& instance();
     ComponentType& add(ComponentType type);
     const ComponentType* find(std::string_view name) const;
     const ComponentType* find(std::type_index type) const;
     std::vector<std::string> names() const;
 
-private:
+  private:
     std::map<std::string, std::unique_ptr<ComponentType>, std::less<>> byName_;
     std::map<std::type_index, ComponentType*> byType_;
 };
 
 template <class T>
 class TypeBuilder {
-public:
+  public:
     explicit TypeBuilder(ComponentType& type) : type_(type) {}
 
     /// A field of T or of one of its bases.
@@ -105,23 +108,32 @@ public:
         };
         return *this;
     }
+    /// Declares the clips the code plays by name, so that --check-assets can check them.
+    TypeBuilder& clipsUsed(std::initializer_list<const char*> names) {
+        for (const char* n : names) type_.clipsUsed.emplace_back(n);
+        return *this;
+    }
     TypeBuilder& op(const char* name, void (T::*fn)()) {
-        type_.operations[name] = [fn](Component& c, const Argument&) { (static_cast<T&>(c).*fn)(); };
+        type_.operations[name] = [fn](Component& c, const Argument&) {
+            (static_cast<T&>(c).*fn)();
+        };
         return *this;
     }
     template <class A>
     TypeBuilder& op(const char* name, void (T::*fn)(A)) {
         using Plain = std::decay_t<A>;
         type_.operations[name] = [fn](Component& c, const Argument& a) {
-            if (auto* v = std::get_if<Plain>(&a)) (static_cast<T&>(c).*fn)(*v);
+            if (auto* v = std::get_if<Plain>(&a))
+                (static_cast<T&>(c).*fn)(*v);
             else if constexpr (std::is_same_v<Plain, float>) {
-                if (auto* i = std::get_if<int>(&a)) (static_cast<T&>(c).*fn)(static_cast<float>(*i));
+                if (auto* i = std::get_if<int>(&a))
+                    (static_cast<T&>(c).*fn)(static_cast<float>(*i));
             }
         };
         return *this;
     }
 
-private:
+  private:
     ComponentType& type_;
 };
 
@@ -132,7 +144,9 @@ struct Registrar {
         type.name = name;
         type.type = typeid(T);
         type.create = [] { return std::make_unique<T>(); };
-        type.copy = [](const Component& c) { return std::make_unique<T>(static_cast<const T&>(c)); };
+        type.copy = [](const Component& c) {
+            return std::make_unique<T>(static_cast<const T&>(c));
+        };
         TypeBuilder<T> builder(Registry::instance().add(std::move(type)));
         describe(builder);
     }
@@ -140,8 +154,8 @@ struct Registrar {
 
 /// Registers component class C under its own name; the block that follows declares its fields
 /// and operations on `t`.
-#define ENG_COMPONENT(C)                                                    \
-    static void engDescribe_##C(::eng::TypeBuilder<C>& t);                  \
+#define ENG_COMPONENT(C)                                                     \
+    static void engDescribe_##C(::eng::TypeBuilder<C>& t);                   \
     static const ::eng::Registrar<C> engRegistrar_##C(#C, &engDescribe_##C); \
     static void engDescribe_##C([[maybe_unused]] ::eng::TypeBuilder<C>& t)
 

@@ -20,10 +20,9 @@
 // Object references are names or paths "A/B" resolved over the whole scene, inactive objects
 // included; "." is the object itself and "./A/B" a path below it. Calls are
 // {"target": "GamePanel", "call": "GameManager.Brain", "arg": 2}.
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 namespace eng {
 
@@ -31,7 +30,7 @@ class World;
 class Object;
 
 class SceneLoader {
-public:
+  public:
     explicit SceneLoader(World& world) : world_(world) {}
     /// Builds the scene file (relative to assets/, e.g. "scenes/level01.json") into the world
     /// and activates it. Every problem is appended to `errors`; false when there was one.
@@ -43,7 +42,7 @@ public:
     /// reference and asset. Problems are appended to `errors`.
     static void check(World& scratch, const std::string& file, std::vector<std::string>* errors);
 
-private:
+  private:
     World& world_;
 };
 
@@ -55,5 +54,9 @@ std::vector<std::string> readSceneList(Assets& assets, std::string* error);
 /// Checks every scene of the list, every prefab and clip and every art and sound file.
 /// Returns the problems found, each naming file, place and value.
 std::vector<std::string> checkAllAssets(World& world);
+
+class ComponentType;
+/// The clips a component type says its code plays (`clipsUsed`) that have no clip file.
+std::vector<std::string> checkCodeClips(World& world, const ComponentType& type);
 
 }  // namespace eng
