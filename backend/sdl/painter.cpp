@@ -49,6 +49,9 @@ eng::Vec2 Painter::toOutput(eng::Vec2 logical) const {
 }
 
 void Painter::begin(const Letterbox& box, eng::Color bg, eng::Vec2 shake) {
+    // Channels above 1 (an over-range white such as 255) draw as full white, the bars too.
+    bg = {std::clamp(bg.r, 0.0f, 1.0f), std::clamp(bg.g, 0.0f, 1.0f), std::clamp(bg.b, 0.0f, 1.0f),
+          bg.a};
     box_ = box;
     shake_ = shake;
     SDL_RenderSetClipRect(renderer_, nullptr);

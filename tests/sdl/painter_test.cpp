@@ -178,4 +178,21 @@ TEST_F(PainterTest, BarsBesideAWideWindowAndNothingDrawnIntoThem) {
     expectColour(at({5, 960}), {255, 0, 0}, "the box reaches the screen's edge");
 }
 
+TEST_F(PainterTest, OverRangeTintsAndBackgroundsDrawAsWhite) {
+    open(100);
+    camera_.background = {255, 255, 255, 1};  // a level's over-range white
+    eng::DrawItem star = item(Kind::Art, {540, 400}, {400, 400}, {255, 255, 255, 1});
+    star.art = &star_;
+    draw({item(Kind::Box, {540, 400}, {500, 500}, {0, 0, 0, 1}), star,
+          item(Kind::Box, {540, 1300}, {300, 300}, {255, 0.5f, 255, 1})});
+    expectColour(at({540, 400}), {255, 255, 255}, "a white star tinted 255 stays white");
+    expectColour(at({320, 180}), {0, 0, 0}, "beside the star, the black box under it");
+    expectColour(at({540, 1300}), {255, 128, 255}, "a box with channels above 1");
+    expectColour(at({50, 50}), {255, 255, 255}, "the background");
+    Uint32 left = static_cast<Uint32*>(surface_->pixels)[192 * surface_->w + 10];
+    Uint8 r, g, b;
+    SDL_GetRGB(left, surface_->format, &r, &g, &b);
+    expectColour({r, g, b}, {140, 140, 140}, "the bar: white, darkened like any background");
+}
+
 }  // namespace
