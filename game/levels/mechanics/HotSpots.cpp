@@ -15,8 +15,12 @@ bool inside(const eng::ObjectRef& ref, eng::Vec2 screen) {
 
 void HotSpots::press(int finger, eng::Vec2 screen, const eng::ObjectRef& one,
                      const eng::ObjectRef& two) {
-    int spot = inside(one, screen) ? 1 : inside(two, screen) ? 2 : 0;
+    bool inOne = inside(one, screen), inTwo = inside(two, screen);
+    int spot = inOne ? 1 : inTwo ? 2 : 0;
     if (spot == 0) return;
+    // Where the spots overlap, a second finger takes the spot still free: two fingers pressed
+    // at one point (a mouse's mirrored pair) hold both.
+    if (inOne && inTwo && DownOne && !DownTwo) spot = 2;
     presses_.push_back({finger, spot});
     if (spot == 1)
         downOne();

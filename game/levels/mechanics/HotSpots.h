@@ -17,7 +17,8 @@ struct HotSpots {
     void upTwo() { DownTwo = false; }
     bool armed() const { return DownOne && DownTwo; }
 
-    /// Presses `finger` on the spot whose rect holds `screen`, if any: `one` before `two`.
+    /// Presses `finger` on the spot whose rect holds `screen`, if any: `one` before `two`, but
+    /// where both hold it, the one not yet held.
     void press(int finger, eng::Vec2 screen, const eng::ObjectRef& one, const eng::ObjectRef& two);
     /// Releases the spot that took the press of `finger`.
     void release(int finger);
