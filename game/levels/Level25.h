@@ -1,0 +1,31 @@
+#pragma once
+// Level 26's book 9: held and slid sideways by more than 200 px, it turns over (and reads 6).
+// Fires once; the book then takes no more presses.
+#include "levels/LevelScript.h"
+#include "levels/mechanics/FingerCount.h"
+#include "levels/mechanics/StretchGesture.h"
+
+namespace trickery {
+
+class Level25 : public LevelScript {
+  public:
+    static constexpr float kSlide = 200;
+    static constexpr const char* kClip = "25Anim";
+
+    bool isFinish = false;
+    float sensitivity = 0;
+
+    int value() const { return count_.value; }
+
+    void start() override;
+    void update() override;
+    void onPointerDown(const eng::PointerEvent&) override { count_.PressDown(); }
+    void onPointerUp(const eng::PointerEvent&) override { count_.Pressup(); }
+    bool handlesPointer() const override { return true; }
+
+  private:
+    mechanics::FingerCount count_;
+    mechanics::StretchGesture stretch_{mechanics::StretchAxis::X, kSlide};
+};
+
+}  // namespace trickery
