@@ -1,0 +1,39 @@
+#pragma once
+// Level 39's box: two fingers pressed on it and spread more than 200 px apart open it. The lid
+// (`GM1`) rises and the body (`GM2`) drops, showing what is inside.
+#include "engine/math.h"
+#include "levels/LevelScript.h"
+#include "levels/mechanics/FingerCount.h"
+#include "levels/mechanics/PinchGesture.h"
+
+namespace trickery {
+
+class Level19 : public LevelScript {
+  public:
+    static constexpr float kSpread = 200;
+    static constexpr eng::Vec2 kLidOpen{-0.02399993f, 1.59f};
+    static constexpr eng::Vec2 kBodyOpen{-0.07f, -0.42f};
+    static constexpr float kRate = 5;
+
+    eng::ObjectRef GM1, GM2;  ///< the lid and the body
+    bool isFinish = false;
+    float sensitivity = 0;
+
+    void PressDown() { count_.PressDown(); }
+    void Pressup() { count_.Pressup(); }
+    int value() const { return count_.value; }
+
+    WinForm winForm() override { return WinForm::panel(1.5); }
+    void start() override;
+    void update() override;
+    void onPointerDown(const eng::PointerEvent&) override { PressDown(); }
+    void onPointerUp(const eng::PointerEvent&) override { Pressup(); }
+    bool handlesPointer() const override { return true; }
+
+  private:
+    void open();
+    mechanics::FingerCount count_;
+    mechanics::PinchGesture pinch_{mechanics::PinchTest::Spread, kSpread};
+};
+
+}  // namespace trickery
