@@ -14,14 +14,18 @@ void Level1::onTriggerExit(eng::Collider& other) {
 }
 
 void Level1::PressDown() {
-    if (value != 0) return;
+    if (value != 0) {
+        for (const eng::Binding& call : onWrongPress) call.invoke();
+        return;
+    }
     BadAnswerClick::canShowX = false;
     Win();
 }
 
 ENG_COMPONENT(Level1) {
     levelScriptFields(t, {.gms = "GMs"});
-    t.field("value", &Level1::value).op("PressDown", &Level1::PressDown);
+    t.field("value", &Level1::value).field("onWrongPress", &Level1::onWrongPress);
+    t.op("PressDown", &Level1::PressDown);
 }
 
 }  // namespace trickery

@@ -1,13 +1,18 @@
 #pragma once
 // Level 5: a zone that counts the "Finish" pieces inside it; a press on it wins once it is
-// empty.
+// empty. A press while a piece is still inside runs the scene's `onWrongPress` calls (the
+// board's shake), so that only a wrong try shakes and the winning press does not.
+#include <vector>
+
+#include "engine/binding.h"
 #include "levels/LevelScript.h"
 
 namespace trickery {
 
 class Level1 : public LevelScript {
   public:
-    int value = 0;  // "Finish" pieces inside the zone
+    int value = 0;                           // "Finish" pieces inside the zone
+    std::vector<eng::Binding> onWrongPress;  // called by a press that does not win
 
     WinForm winForm() override { return WinForm::marker(1.5); }
 

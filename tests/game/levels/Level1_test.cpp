@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/animation.h"
 #include "level_world.h"
 #include "menu/BadAnswerClick.h"
 
@@ -41,6 +42,32 @@ TEST(Level1, PressWithAPieceInsideDoesNothingAndWinsOnceItLeft) {
     level.run(1.6);
     EXPECT_TRUE(level.won());
     EXPECT_FALSE(level.gamePanel->activeSelf());
+}
+
+// The board's shake is the scene's answer to a wrong press: the press that wins must not run it.
+TEST(Level1, OnlyAPressThatDoesNotWinRunsTheWrongPressCalls) {
+    Board level;
+    level.board->object().add<eng::Animator>();
+    eng::Binding shake;
+    shake.target = level.board->object().ref();
+    shake.component = "Animator";
+    shake.operation = "Play";
+    shake.argument = std::string("level05_shake");
+    level.board->onWrongPress.push_back(shake);
+    auto anim = [&] { return level.board->object().get<eng::Animation>(); };
+
+    level.board->PressDown();
+    ASSERT_NE(anim(), nullptr);
+    EXPECT_TRUE(anim()->isPlaying("level05_shake"));
+    EXPECT_FALSE(level.marker->activeSelf());
+    level.run(1);
+    EXPECT_FALSE(anim()->isPlaying("level05_shake"));
+
+    level.moveTo(*level.cross, {3, -3});
+    level.frames(2);
+    level.board->PressDown();
+    EXPECT_TRUE(level.marker->activeSelf());
+    EXPECT_FALSE(anim()->isPlaying("level05_shake"));
 }
 
 TEST(Level1, PieceBroughtBackCountsAgain) {
