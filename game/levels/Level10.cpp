@@ -11,7 +11,7 @@ void Level10::onTriggerExit(eng::Collider&) {
 }
 
 ENG_COMPONENT(Level10) {
-    t.field("Parent", &Level10::Parent);
+    t.field("Parent", &Level10::Parent).clipsUsed({"Dead"});
 }
 
 }  // namespace trickery
