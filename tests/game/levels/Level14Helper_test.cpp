@@ -123,5 +123,35 @@ TEST(Level14, CountsOnlyJoinPointsWhileTheyLieOnTheZone) {
     EXPECT_EQ(Level14Helper::Value, 0);
 }
 
+// A zone with a partner takes only that join point: another piece's join point lying on it is
+// no join, so sweeping a piece across placed ones builds nothing.
+TEST(Level14, AZoneWithAPartnerCountsOnlyItsPartner) {
+    LevelWorld w;
+    eng::Object* zone = w.piece("Join12", {0, 0});
+    w.box(zone, {0.5f, 0.5f});
+    auto* join = zone->add<Level14>();
+    eng::Object* own = w.piece("Knob12", {3, 0});
+    eng::Object* other = w.piece("Knob23", {-3, 0});
+    for (eng::Object* knob : {own, other}) {
+        knob->tag = "Finish";
+        w.box(knob, {0.5f, 0.5f});
+    }
+    join->Partner = own->ref();
+    Level14Helper::Value = 0;
+    w.frames(3);
+    other->setLocalPosition({0.1f, 0, 0});
+    w.frames(3);
+    EXPECT_EQ(Level14Helper::Value, 0) << "another piece's join point";
+    other->setLocalPosition({-3, 0, 0});
+    w.frames(3);
+    EXPECT_EQ(Level14Helper::Value, 0) << "and its leaving takes nothing away";
+    own->setLocalPosition({-0.1f, 0, 0});
+    w.frames(3);
+    EXPECT_EQ(Level14Helper::Value, 1);
+    own->setLocalPosition({3, 0, 0});
+    w.frames(3);
+    EXPECT_EQ(Level14Helper::Value, 0);
+}
+
 }  // namespace
 }  // namespace trickery
