@@ -3,9 +3,11 @@
 #include "engine/animation.h"
 #include "engine/audio.h"
 #include "engine/render.h"
+#include "level_scene.h"
 #include "level_world.h"
 #include "levels/BankaLevel28.h"
 #include "levels/Level28Drag.h"
+#include "levels/Level31.h"
 
 namespace trickery {
 namespace {
@@ -163,6 +165,56 @@ TEST(Level32_BankaLevel28, AReplayedLevelStartsWithAnEmptyJar) {
     EXPECT_EQ(BankaLevel28::Value, 0);
     EXPECT_FALSE(again.banka->isFinish);
     EXPECT_EQ(again.banka->val, 1);
+}
+
+// On the real scene: the counter's answer is what the turned jar shows, not what lies on the
+// table at the start.
+// Level 32 is an even level: an interstitial loaded by an earlier run may cover it first.
+void closeAd(leveltest::LevelScene& s) {
+    s.frames(2);
+    if (s.active("AdPanel")) s.tap("AdCloseButton");
+}
+
+int activeCoins(leveltest::LevelScene& s, const char* prefix, int n) {
+    int shown = 0;
+    for (int i = 1; i <= n; ++i) shown += s.active(prefix + std::to_string(i)) ? 1 : 0;
+    return shown;
+}
+
+TEST(Level32_BankaLevel28, TheCounterAnswerIsTheNumberOfCoinsTheTurnedJarShows) {
+    leveltest::LevelScene s(32);
+    closeAd(s);
+    auto& counter = s.script<Level31>("Counter");
+    EXPECT_EQ(activeCoins(s, "Coin", 4), 4);
+    EXPECT_NE(counter.Value, 4.0f);
+    for (const char* coin : {"Coin1", "Coin2", "Coin3", "Coin4"}) {
+        s.drag(coin, "Jar", 0.5);
+        s.wait(0.5);
+    }
+    EXPECT_EQ(activeCoins(s, "Coin", 4), 0);
+    EXPECT_FALSE(s.active("Spill"));
+    s.spread("Jar", 60, 260, 0.2);
+    s.wait(2);
+    int spilled = activeCoins(s, "Spill/SpilledCoin", 20);
+    EXPECT_EQ(static_cast<float>(spilled), counter.Value);
+    for (int i = 0; i < spilled; ++i) s.tap("Plus");
+    s.tap("Press");
+    s.wait(2.4);
+    EXPECT_TRUE(s.won());
+}
+
+TEST(Level32_BankaLevel28, OnTheSceneThreeCoinsInTheJarDoNotTurnIt) {
+    leveltest::LevelScene s(32);
+    closeAd(s);
+    for (const char* coin : {"Coin1", "Coin2", "Coin3"}) {
+        s.drag(coin, "Jar", 0.5);
+        s.wait(0.5);
+    }
+    EXPECT_EQ(BankaLevel28::Value, 3);
+    s.spread("Jar", 60, 260, 0.2);
+    s.wait(2);
+    EXPECT_FALSE(s.active("Spill"));
+    EXPECT_FALSE(s.traced("\"clip\":\"whoosh\""));
 }
 
 }  // namespace
