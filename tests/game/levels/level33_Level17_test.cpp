@@ -1,6 +1,7 @@
 // Level 33's boxes: who swallows whom, and the third swallow that wins.
 #include <gtest/gtest.h>
 
+#include "level_scene.h"
 #include "level_world.h"
 #include "levels/Level17.h"
 #include "levels/Level17Helper.h"
@@ -129,6 +130,32 @@ TEST(Level33_Level17, TheCountStartsAtZeroOnEveryLoad) {
     level.frames(1);
     EXPECT_EQ(Level17Helper::VALUE, 0);
     EXPECT_FALSE(level.marker->activeSelf());
+}
+
+// On the real scene: nothing lies touching at the start, the two equal boxes pushed together
+// stay two, and the big box held over the smallest swallows nothing until it is let go.
+TEST(Level33_Level17, TheStoreroomsBoxesSwallowOnlyWhenTheLargerLiesStill) {
+    leveltest::LevelScene s(33, {{"MaxLevel", 32}});
+    s.wait(1);
+    for (const char* box : {"BoxTiny", "BoxSmall", "BoxMiddle", "BoxMiddle (2)", "BoxBig"})
+        EXPECT_TRUE(s.active(box)) << box;
+    EXPECT_EQ(Level17Helper::VALUE, 0);
+
+    s.drag("BoxMiddle (2)", "BoxMiddle", 0.5);
+    s.wait(0.5);
+    EXPECT_TRUE(s.active("BoxMiddle"));
+    EXPECT_TRUE(s.active("BoxMiddle (2)"));
+
+    eng::Vec2 home = s.at("BoxBig");
+    s.down(0, home);
+    s.frames(2);
+    s.move(0, s.at("BoxTiny"));
+    s.frames(40);
+    EXPECT_TRUE(s.active("BoxTiny"));
+    s.up(0);
+    s.frames(4);
+    EXPECT_FALSE(s.active("BoxTiny"));
+    EXPECT_GE(Level17Helper::VALUE, 1);  // growing, it may reach the small box beside it too
 }
 
 }  // namespace

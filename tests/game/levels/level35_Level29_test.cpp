@@ -1,6 +1,7 @@
 // Level 35's glasses: the item is pulled up out of its glass, and the answer glass wins.
 #include <gtest/gtest.h>
 
+#include "level_scene.h"
 #include "level_world.h"
 #include "levels/Level29.h"
 #include "levels/Level29Drag.h"
@@ -82,6 +83,25 @@ TEST(Level35_Level29, TheAnswerGlassWinsWithOrWithoutThePull) {
         level.run(2.1);
         EXPECT_TRUE(level.won()) << pulled;
     }
+}
+
+// On the real scene: the stone in front of the middle glass takes the press (not the glass),
+// can be pulled clear of its glass within the screen, and the left glass is the answer.
+TEST(Level35_Level29, TheRealStoneComesOutAndTheLeftGlassWins) {
+    leveltest::LevelScene s(35, {{"MaxLevel", 34}});
+    eng::Vec2 stone = s.at("Stone");
+    s.drag(stone, stone + eng::Vec2{0, -480}, 0.8);
+    s.frames(5);
+    EXPECT_FALSE(s.active("gm1"));
+    EXPECT_TRUE(s.active("gm2"));
+    EXPECT_FALSE(s.obj("Stone").get<Level29Drag>()->enabled());
+    s.tap("GlassMiddle");
+    s.tap("GlassRight");
+    s.wait(3);
+    EXPECT_FALSE(s.marker());
+    s.tap("GlassLeft");
+    s.wait(2.4);
+    EXPECT_TRUE(s.won());
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/render.h"
+#include "level_scene.h"
 #include "level_world.h"
 #include "levels/Level24.h"
 
@@ -96,6 +97,34 @@ TEST(Level42_Level24, TheWinPanelComesAfter03And15Seconds) {
     EXPECT_FALSE(level.won());
     level.run(0.04);
     EXPECT_TRUE(level.won());
+}
+
+// On the real scene: two fingers spread on the small receiver bring up the close-up, which
+// stays clear of the answer field; the confirm button answers through the receiver's script.
+TEST(Level42_Level24, TheRealReceiverSpreadsAndTheFieldAnswers) {
+    leveltest::LevelScene s(42, {{"MaxLevel", 41}});
+    // An even level may open with an interstitial once an earlier scene of this process has
+    // loaded one; close it as a player would.
+    if (s.active("AdCloseButton")) s.tap("AdCloseButton");
+    s.spread("Receiver", 80, 380, 1.2);
+    s.wait(2);
+    EXPECT_TRUE(s.active("Cube2"));
+    EXPECT_FALSE(s.active("Cube1"));
+    eng::Object& receiver = s.obj("Receiver");
+    EXPECT_NEAR(receiver.localScale().x, Level24::kFullScale, 0.01f);
+    const float receiverBottom =
+        receiver.localPosition().y - 200 * receiver.localScale().y;  // Cube2 is 400 tall
+    const eng::Object& field = s.obj("inpF");
+    EXPECT_GT(receiverBottom, field.localPosition().y + field.rect()->size.y / 2);
+
+    auto& input = s.script<eng::InputField>("inpF");
+    input.setText("017");
+    s.tap("End");
+    EXPECT_EQ(input.text, "Wrong");
+    input.setText("17");
+    s.tap("End");
+    s.wait(2);
+    EXPECT_TRUE(s.won());
 }
 
 }  // namespace

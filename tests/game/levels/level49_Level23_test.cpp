@@ -3,6 +3,7 @@
 
 #include "engine/animation.h"
 #include "engine/physics.h"
+#include "level_scene.h"
 #include "level_world.h"
 #include "levels/Level23.h"
 
@@ -83,6 +84,25 @@ TEST(Level49_Level23, TheRoomDimsAndTheSnailSleepsAfterTheMarker) {
     EXPECT_FALSE(level.won());
     level.run(2);
     EXPECT_TRUE(level.won());
+}
+
+// On the real scene, where the finger count comes from presses on the bulb itself.
+TEST(Level49_Level23, TheRealBulbUnscrewsOnlyPast150PxSideways) {
+    struct Case {
+        eng::Vec2 by;
+        bool unscrews;
+    };
+    for (Case c : {Case{{149, 0}, false}, Case{{0, 500}, false}, Case{{151, 0}, true}}) {
+        leveltest::LevelScene s(49, {{"MaxLevel", 48}});
+        eng::Vec2 lamp = s.at("Lamp");
+        s.drag(lamp, lamp + c.by, 0.4);
+        s.wait(1);  // the room dims 0.6 s after the slide; the win panel then hides it all
+        EXPECT_EQ(s.obj("Glow").activeSelf(), !c.unscrews) << c.by.x << "," << c.by.y;
+        EXPECT_EQ(s.obj("GM1").activeSelf(), c.unscrews) << c.by.x << "," << c.by.y;
+        EXPECT_EQ(s.obj("GM2").activeSelf(), !c.unscrews) << c.by.x << "," << c.by.y;
+        s.wait(2);
+        EXPECT_EQ(s.won(), c.unscrews) << c.by.x << "," << c.by.y;
+    }
 }
 
 }  // namespace
