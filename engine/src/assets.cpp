@@ -1,6 +1,7 @@
 #include "engine/assets.h"
 
 #include "engine/files.h"
+#include "engine/json_text.h"
 
 namespace eng {
 
@@ -8,7 +9,9 @@ std::optional<std::string> Assets::read(const std::string& relative) const {
     return files_.read(path(relative));
 }
 
-bool Assets::exists(const std::string& relative) const { return files_.exists(path(relative)); }
+bool Assets::exists(const std::string& relative) const {
+    return files_.exists(path(relative));
+}
 
 namespace {
 const std::map<std::string, Clip::Property, std::less<>>& propertyNames() {
@@ -42,7 +45,8 @@ std::string Assets::parseClip(const nlohmann::json& j, Clip& out) {
         if (!t.contains("property") || !t["property"].is_string())
             return where + ".property: expected a text";
         auto p = propertyNames().find(t["property"].get<std::string>());
-        if (p == propertyNames().end()) return where + ".property: unknown property " + t["property"].dump();
+        if (p == propertyNames().end())
+            return where + ".property: unknown property " + t["property"].dump();
         track.property = p->second;
         if (!t.contains("keys") || !t["keys"].is_array() || t["keys"].empty())
             return where + ".keys: expected an array of [time, value]";
@@ -51,7 +55,8 @@ std::string Assets::parseClip(const nlohmann::json& j, Clip& out) {
             if (!k.is_array() || k.size() != 2 || !k[0].is_number() || !k[1].is_number())
                 return where + ".keys: expected [time, value], got " + k.dump();
             Clip::Key key{k[0].get<float>(), k[1].get<float>()};
-            if (key.time < previous) return where + ".keys: times must not decrease, got " + k.dump();
+            if (key.time < previous)
+                return where + ".keys: times must not decrease, got " + k.dump();
             previous = key.time;
             track.keys.push_back(key);
         }
@@ -76,8 +81,9 @@ std::shared_ptr<const Clip> Assets::clip(const std::string& name, std::string* e
         return nullptr;
     };
     if (!text) return fail("no such clip");
-    nlohmann::json j = nlohmann::json::parse(*text, nullptr, false);
-    if (j.is_discarded()) return fail("not valid JSON");
+    std::string syntax;
+    nlohmann::json j = parseJson(*text, &syntax);
+    if (j.is_discarded()) return fail("not valid JSON: " + syntax);
     auto c = std::make_shared<Clip>();
     c->name = name;
     if (std::string why = parseClip(j, *c); !why.empty()) return fail(why);

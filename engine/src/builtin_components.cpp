@@ -12,6 +12,7 @@ ENG_COMPONENT(Sprite) {
         .field("color", &Sprite::color)
         .field("order", &Sprite::order)
         .field("size", &Sprite::size)
+        .positive()
         .field("flipX", &Sprite::flipX)
         .field("flipY", &Sprite::flipY)
         .field("raycastTarget", &Sprite::raycastTarget);
@@ -35,7 +36,9 @@ ENG_COMPONENT(Text) {
         .field("raycastTarget", &Text::raycastTarget);
 }
 
-ENG_COMPONENT(Button) { t.field("interactable", &Button::interactable).field("onClick", &Button::onClick); }
+ENG_COMPONENT(Button) {
+    t.field("interactable", &Button::interactable).field("onClick", &Button::onClick);
+}
 
 ENG_COMPONENT(EventTrigger) {
     t.field("onPointerDown", &EventTrigger::downCalls)
@@ -71,19 +74,29 @@ ENG_COMPONENT(Animator) {
     t.assets("states", "clip", &Animator::states)
         .asset("defaultState", "clip", &Animator::defaultState)
         .field("onEnd", &Animator::onEnd)
-        .op("Play", &Animator::Play);
+        .op("Play", &Animator::Play)
+        .argAsset("clip");
 }
 
 ENG_COMPONENT(BoxCollider) {
-    t.field("size", &BoxCollider::size).field("offset", &BoxCollider::offset).field("isTrigger", &BoxCollider::isTrigger);
+    t.field("size", &BoxCollider::size)
+        .positive()
+        .field("offset", &BoxCollider::offset)
+        .field("isTrigger", &BoxCollider::isTrigger);
 }
 
 ENG_COMPONENT(CircleCollider) {
-    t.field("radius", &CircleCollider::radius).field("offset", &CircleCollider::offset).field("isTrigger", &CircleCollider::isTrigger);
+    t.field("radius", &CircleCollider::radius)
+        .positive()
+        .field("offset", &CircleCollider::offset)
+        .field("isTrigger", &CircleCollider::isTrigger);
 }
 
 ENG_COMPONENT(PolygonCollider) {
-    t.field("points", &PolygonCollider::points).field("offset", &PolygonCollider::offset).field("isTrigger", &PolygonCollider::isTrigger);
+    t.field("points", &PolygonCollider::points)
+        .pointCount(3, 8)
+        .field("offset", &PolygonCollider::offset)
+        .field("isTrigger", &PolygonCollider::isTrigger);
 }
 
 }  // namespace eng
@@ -91,5 +104,7 @@ ENG_COMPONENT(PolygonCollider) {
 namespace eng {
 // Referenced by the World so that a static link keeps the registrations above.
 void linkProbe();
-void linkBuiltinComponents() { linkProbe(); }
+void linkBuiltinComponents() {
+    linkProbe();
+}
 }  // namespace eng

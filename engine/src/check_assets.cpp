@@ -1,8 +1,10 @@
+#include <algorithm>
 #include <set>
 
 #include "engine/assets.h"
 #include "engine/files.h"
 #include "engine/headless.h"
+#include "engine/json_text.h"
 #include "engine/nearest.h"
 #include "engine/registry.h"
 #include "engine/scene.h"
@@ -46,6 +48,18 @@ std::vector<std::string> checkAllAssets(World& world) {
         if (f.size() < 5 || f.substr(f.size() - 5) != ".json") continue;
         std::string error;
         if (!assets.clip(f.substr(0, f.size() - 5), &error)) problems.push_back(error);
+    }
+    for (const std::string& f : files.listFiles(assets.path("prefabs"))) {
+        if (f.size() < 5 || f.substr(f.size() - 5) != ".json") continue;
+        std::string file = "prefabs/" + f, syntax;
+        auto text = assets.read(file);
+        if (!text || !parseJson(*text, &syntax).is_discarded()) continue;
+        std::string message = file + ": not valid JSON: " + syntax;
+        // A scene that uses the prefab has said so already.
+        bool said = std::any_of(problems.begin(), problems.end(), [&](const std::string& p) {
+            return p.find(message) != std::string::npos;
+        });
+        if (!said) problems.push_back(message);
     }
     for (const std::string& f : files.listFiles(assets.path("art"))) {
         if (f.size() < 4 || f.substr(f.size() - 4) != ".svg") continue;

@@ -1,7 +1,10 @@
 #include "engine/registry.h"
 
+#include <algorithm>
+
 #include "engine/assets.h"
 #include "engine/load_context.h"
+#include "engine/nearest.h"
 #include "engine/world.h"
 
 namespace eng {
@@ -41,31 +44,71 @@ const FieldInfo* ComponentType::field(std::string_view fieldName) const {
     return nullptr;
 }
 
+namespace {
+
+std::vector<std::string> operationNames(const ComponentType& type) {
+    std::vector<std::string> out;
+    for (const auto& [name, fn] : type.operations) out.push_back(name);
+    return out;
+}
+
+// The argument of a call against what the operation takes; "" when they agree.
+std::string checkArgument(const Binding& v, const OperationArg& takes, const nlohmann::json& j) {
+    std::string call = v.component + "." + v.operation;
+    if (!j.contains("arg")) {
+        if (takes.kind.empty()) return {};
+        return "arg: " + call + " takes " + takes.kind + ", none given";
+    }
+    const auto& a = j["arg"];
+    if (takes.kind.empty()) return "arg: " + call + " takes no argument" + got(a);
+    bool ok = takes.kind == "a number"         ? a.is_number()
+              : takes.kind == "a whole number" ? a.is_number_integer()
+                                               : a.is_string();
+    return ok ? std::string{} : "arg: " + call + " takes " + takes.kind + got(a);
+}
+
+}  // namespace
+
 std::string FieldCodec<Binding>::read(Binding& v, const nlohmann::json& j, LoadContext& ctx) {
     const char* shape = "expected {\"target\": NAME, \"call\": \"Component.Operation\"}";
     if (!j.is_object() || !j.contains("call") || !j["call"].is_string()) return shape + got(j);
+    static const std::vector<std::string> keys{"target", "call", "arg", "clip"};
     for (auto& [key, value] : j.items())
-        if (key != "target" && key != "call" && key != "arg" && key != "clip")
-            return "unknown key \"" + key + "\" in a call";
+        if (std::find(keys.begin(), keys.end(), key) == keys.end())
+            return "unknown key \"" + key + "\" in a call" + nearestHint(key, keys);
     std::string call = j["call"];
     auto dot = call.find('.');
     if (dot == std::string::npos) return "call: expected \"Component.Operation\"" + got(j["call"]);
     v.component = call.substr(0, dot);
     v.operation = call.substr(dot + 1);
     const ComponentType* type = Registry::instance().find(v.component);
-    if (!type) return "call: unknown component \"" + v.component + "\"";
+    if (!type)
+        return "call: unknown component \"" + v.component + "\"" +
+               nearestHint(v.component, Registry::instance().names());
     if (!type->operations.count(v.operation))
-        return "call: " + v.component + " has no operation \"" + v.operation + "\"";
+        return "call: " + v.component + " has no operation \"" + v.operation + "\"" +
+               nearestHint(v.operation, operationNames(*type));
     if (j.contains("arg")) {
         const auto& a = j["arg"];
-        if (a.is_number_integer()) v.argument = a.get<int>();
-        else if (a.is_number()) v.argument = a.get<float>();
-        else if (a.is_string()) v.argument = a.get<std::string>();
-        else return "arg: expected a number or a text" + got(a);
+        if (a.is_number_integer())
+            v.argument = a.get<int>();
+        else if (a.is_number())
+            v.argument = a.get<float>();
+        else if (a.is_string())
+            v.argument = a.get<std::string>();
+        else
+            return "arg: expected a number or a text" + got(a);
     }
+    OperationArg takes;
+    if (auto it = type->operationArgs.find(v.operation); it != type->operationArgs.end())
+        takes = it->second;
+    if (std::string e = checkArgument(v, takes, j); !e.empty()) return e;
+    if (!takes.asset.empty())
+        ctx.requireAsset(takes.asset, std::get<std::string>(v.argument), "the arg of " + call);
     if (j.contains("clip")) {
         if (!j["clip"].is_string()) return "clip: expected a text" + got(j["clip"]);
         v.clip = j["clip"];
+        if (!v.clip.empty()) ctx.requireAsset("clip", v.clip, "the clip of a call");
     }
     std::string target = j.value("target", std::string("."));
     if (!j.contains("target") || j["target"].is_string()) {
@@ -84,15 +127,33 @@ std::string FieldCodec<Binding>::read(Binding& v, const nlohmann::json& j, LoadC
 
 // --- LoadContext ---
 
-void LoadContext::deferReference(const std::string& path, std::function<std::string(Object*)> assign) {
+void LoadContext::deferReference(const std::string& path,
+                                 std::function<std::string(Object*)> assign) {
     deferred_.push_back({where, object, path, std::move(assign)});
 }
 
-void LoadContext::requireAsset(const std::string& kind, const std::string& name) {
-    assets_.push_back({where, kind, name});
+void LoadContext::requireAsset(const std::string& kind, const std::string& name,
+                               const std::string& as) {
+    assets_.push_back({where, kind, name, as});
 }
 
-void LoadContext::error(const std::string& message) { errors_.push_back(file_ + ": " + message); }
+std::vector<std::string> LoadContext::objectNames(const std::string& path) {
+    // A path is compared with paths, a bare name with names.
+    bool isPath = path.find('/') != std::string::npos;
+    std::vector<std::string> out;
+    std::vector<Object*> todo(world_.roots().begin(), world_.roots().end());
+    while (!todo.empty()) {
+        Object* o = todo.back();
+        todo.pop_back();
+        out.push_back(isPath ? o->path() : o->name());
+        todo.insert(todo.end(), o->children().begin(), o->children().end());
+    }
+    return out;
+}
+
+void LoadContext::error(const std::string& message) {
+    errors_.push_back(file_ + ": " + message);
+}
 
 void LoadContext::finish() {
     for (auto& d : deferred_) {
@@ -105,13 +166,15 @@ void LoadContext::finish() {
             target = world_.findAny(d.path);
         }
         if (!target && !d.path.empty()) {
-            errors_.push_back(file_ + ": " + d.where + ": no object \"" + d.path + "\"");
+            errors_.push_back(file_ + ": " + d.where + ": no object \"" + d.path + "\"" +
+                              nearestHint(d.path, objectNames(d.path)));
             continue;
         }
         if (std::string e = d.assign(target); !e.empty())
             errors_.push_back(file_ + ": " + d.where + ": " + e);
     }
     deferred_.clear();
+    std::map<std::string, std::vector<std::string>> known;
     for (auto& a : assets_) {
         auto& assets = world_.assets();
         bool ok = a.kind == "art"     ? assets.artExists(a.name)
@@ -120,8 +183,12 @@ void LoadContext::finish() {
         if (!ok) {
             std::string detail;
             if (a.kind == "clip") assets.clip(a.name, &detail);
-            errors_.push_back(file_ + ": " + a.where + ": missing " + a.kind + " \"" + a.name + "\"" +
-                              (detail.empty() ? "" : " (" + detail + ")"));
+            bool missing = a.kind != "clip" || !assets.exists("clips/" + a.name + ".json");
+            auto& names = known[a.kind];
+            if (missing && names.empty()) names = assetNames(world_, a.kind);
+            errors_.push_back(file_ + ": " + a.where + ": missing " + a.kind + " \"" + a.name +
+                              "\"" + (a.as.empty() ? "" : " (" + a.as + ")") +
+                              (missing ? nearestHint(a.name, names) : " (" + detail + ")"));
         }
     }
     assets_.clear();

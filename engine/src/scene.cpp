@@ -4,7 +4,9 @@
 
 #include "engine/assets.h"
 #include "engine/files.h"
+#include "engine/json_text.h"
 #include "engine/load_context.h"
+#include "engine/nearest.h"
 #include "engine/registry.h"
 #include "engine/world.h"
 
@@ -15,14 +17,14 @@ namespace {
 using nlohmann::json;
 
 const std::set<std::string>& objectKeys() {
-    static const std::set<std::string> keys{"name",     "active",   "tag",    "pos",
-                                            "rot",      "scale",    "rect",   "components",
-                                            "children", "prefab",   "parent", "persistent"};
+    static const std::set<std::string> keys{"name",     "active", "tag",    "pos",
+                                            "rot",      "scale",  "rect",   "components",
+                                            "children", "prefab", "parent", "persistent"};
     return keys;
 }
 
 class Builder {
-public:
+  public:
     Builder(World& world, LoadContext& ctx) : world_(world), ctx_(ctx) {}
 
     struct Move {
@@ -43,7 +45,7 @@ public:
         return buildPlain(j, parent, where);
     }
 
-private:
+  private:
     Object* buildPrefab(const json& j, Object* parent, const std::string& where, int depth) {
         if (!j["prefab"].is_string()) {
             ctx_.error(where + ".prefab: expected a prefab name" + got(j["prefab"]));
@@ -60,8 +62,13 @@ private:
             ctx_.error(where + ".prefab: missing prefab \"" + name + "\" (" + file + ")");
             return nullptr;
         }
-        json doc = json::parse(*text, nullptr, false);
-        if (doc.is_discarded() || !doc.is_object()) {
+        std::string syntax;
+        json doc = parseJson(*text, &syntax);
+        if (doc.is_discarded()) {
+            ctx_.error(where + ".prefab: " + file + ": not valid JSON: " + syntax);
+            return nullptr;
+        }
+        if (!doc.is_object()) {
             ctx_.error(where + ".prefab: " + file + " is not a JSON object");
             return nullptr;
         }
@@ -88,27 +95,37 @@ private:
     Object* buildPlain(const json& j, Object* parent, const std::string& where) {
         std::string here = label(j, where);
         for (auto& [k, v] : j.items())
-            if (!objectKeys().count(k)) ctx_.error(here + ": unknown key \"" + k + "\"");
+            if (!objectKeys().count(k))
+                ctx_.error(here + ": unknown key \"" + k + "\"" +
+                           nearestHint(k, {objectKeys().begin(), objectKeys().end()}));
         std::string name = "Object";
         if (j.contains("name")) {
-            if (j["name"].is_string()) name = j["name"];
-            else ctx_.error(here + ".name: expected a text" + got(j["name"]));
+            if (j["name"].is_string())
+                name = j["name"];
+            else
+                ctx_.error(here + ".name: expected a text" + got(j["name"]));
         }
         Object* o = world_.create(name, parent);
         built.push_back(o);
         readTransform(j, *o, here);
         if (j.contains("active")) {
-            if (j["active"].is_boolean()) o->setActiveInitial(j["active"]);
-            else ctx_.error(here + ".active: expected true or false" + got(j["active"]));
+            if (j["active"].is_boolean())
+                o->setActiveInitial(j["active"]);
+            else
+                ctx_.error(here + ".active: expected true or false" + got(j["active"]));
         }
         if (j.contains("tag")) {
-            if (j["tag"].is_string()) o->tag = j["tag"];
-            else ctx_.error(here + ".tag: expected a text" + got(j["tag"]));
+            if (j["tag"].is_string())
+                o->tag = j["tag"];
+            else
+                ctx_.error(here + ".tag: expected a text" + got(j["tag"]));
         }
         if (j.contains("persistent") && j["persistent"] == true) persistent.push_back(o);
         if (j.contains("parent")) {
-            if (j["parent"].is_string()) moves.push_back({o, j["parent"], here});
-            else ctx_.error(here + ".parent: expected an object name or path" + got(j["parent"]));
+            if (j["parent"].is_string())
+                moves.push_back({o, j["parent"], here});
+            else
+                ctx_.error(here + ".parent: expected an object name or path" + got(j["parent"]));
         }
         if (j.contains("components")) readComponents(j["components"], *o, here);
         if (j.contains("children")) {
@@ -134,13 +151,16 @@ private:
         }
         if (j.contains("rot")) {
             float r;
-            if (number(j["rot"], r)) o.setLocalRotation(r);
-            else ctx_.error(here + ".rot: expected degrees" + got(j["rot"]));
+            if (number(j["rot"], r))
+                o.setLocalRotation(r);
+            else
+                ctx_.error(here + ".rot: expected degrees" + got(j["rot"]));
         }
         if (j.contains("scale")) {
             const json& s = j["scale"];
             Vec3 v{1, 1, 1};
-            if (number(s, v.x)) v.y = v.x, o.setLocalScale(v);
+            if (number(s, v.x))
+                v.y = v.x, o.setLocalScale(v);
             else if (s.is_array() && (s.size() == 2 || s.size() == 3) && number(s[0], v.x) &&
                      number(s[1], v.y) && (s.size() == 2 || number(s[2], v.z)))
                 o.setLocalScale(v);
@@ -151,15 +171,21 @@ private:
             const json& r = j["rect"];
             RectShape shape;
             const json* size = r.is_object() ? (r.contains("size") ? &r["size"] : nullptr) : &r;
-            bool ok = size && size->is_array() && size->size() == 2 && number((*size)[0], shape.size.x) &&
-                      number((*size)[1], shape.size.y);
+            bool ok = size && size->is_array() && size->size() == 2 &&
+                      number((*size)[0], shape.size.x) && number((*size)[1], shape.size.y);
             if (ok && r.is_object() && r.contains("pivot")) {
                 const json& p = r["pivot"];
                 ok = p.is_array() && p.size() == 2 && number(p[0], shape.pivot.x) &&
                      number(p[1], shape.pivot.y);
             }
-            if (ok) o.setRect(shape);
-            else ctx_.error(here + ".rect: expected [w, h] or {\"size\": [w, h], \"pivot\": [x, y]}" + got(r));
+            if (ok && (shape.size.x <= 0 || shape.size.y <= 0))
+                ctx_.error(here + ".rect: expected a width and height above zero" + got(r));
+            else if (ok)
+                o.setRect(shape);
+            else
+                ctx_.error(here +
+                           ".rect: expected [w, h] or {\"size\": [w, h], \"pivot\": [x, y]}" +
+                           got(r));
         }
     }
 
@@ -178,7 +204,8 @@ private:
             std::string typeName = c["type"];
             const ComponentType* type = Registry::instance().find(typeName);
             if (!type) {
-                ctx_.error(at + ": unknown component \"" + typeName + "\"");
+                ctx_.error(at + ": unknown component \"" + typeName + "\"" +
+                           nearestHint(typeName, Registry::instance().names()));
                 continue;
             }
             std::unique_ptr<Component> comp = type->create();
@@ -187,18 +214,24 @@ private:
             for (auto& [key, value] : c.items()) {
                 if (key == "type") continue;
                 if (key == "enabled") {
-                    if (value.is_boolean()) raw->setEnabled(value.get<bool>());
-                    else ctx_.error(at + ".enabled: expected true or false" + got(value));
+                    if (value.is_boolean())
+                        raw->setEnabled(value.get<bool>());
+                    else
+                        ctx_.error(at + ".enabled: expected true or false" + got(value));
                     continue;
                 }
                 const FieldInfo* f = type->field(key);
                 if (!f) {
-                    ctx_.error(at + "." + key + ": " + typeName + " has no field \"" + key + "\"");
+                    std::vector<std::string> names{"enabled"};
+                    for (const FieldInfo& known : type->fields) names.push_back(known.name);
+                    ctx_.error(at + "." + key + ": " + typeName + " has no field \"" + key + "\"" +
+                               nearestHint(key, names));
                     continue;
                 }
                 ctx_.object = &o;
                 ctx_.where = at + "." + key;
-                if (std::string e = f->read(*raw, value, ctx_); !e.empty()) ctx_.error(ctx_.where + ": " + e);
+                if (std::string e = f->read(*raw, value, ctx_); !e.empty())
+                    ctx_.error(ctx_.where + ": " + e);
             }
         }
     }
@@ -215,17 +248,10 @@ bool SceneLoader::loadScene(const std::string& file, std::vector<std::string>* e
         if (errors) errors->push_back(file + ": cannot read the scene file");
         return false;
     }
-    json doc = json::parse(*text, nullptr, false);
+    std::string syntax;
+    json doc = parseJson(*text, &syntax);
     if (doc.is_discarded()) {
-        // Parse again with exceptions on to get the position.
-        std::string what;
-        try {
-            json again = json::parse(*text);
-            (void)again;
-        } catch (const json::parse_error& e) {
-            what = e.what();
-        }
-        if (errors) errors->push_back(file + ": not valid JSON: " + what);
+        if (errors) errors->push_back(file + ": not valid JSON: " + syntax);
         return false;
     }
     return loadDocument(doc, file, errors);
@@ -238,12 +264,14 @@ bool buildDocument(World& world, const json& doc, LoadContext& ctx, std::vector<
         return false;
     }
     for (auto& [k, v] : doc.items())
-        if (k != "objects" && k != "camera") ctx.error("unknown key \"" + k + "\"");
+        if (k != "objects" && k != "camera")
+            ctx.error("unknown key \"" + k + "\"" + nearestHint(k, {"objects", "camera"}));
     if (doc.contains("camera")) {
         const json& cam = doc["camera"];
         if (cam.is_object() && cam.contains("background")) {
             FieldCodec<Color>::read(world.camera().background, cam["background"], ctx).empty() ||
-                (ctx.error("/camera.background: expected \"#RRGGBB\"" + got(cam["background"])), true);
+                (ctx.error("/camera.background: expected \"#RRGGBB\"" + got(cam["background"])),
+                 true);
         } else if (!cam.is_object()) {
             ctx.error("/camera: expected an object" + got(cam));
         }
@@ -255,8 +283,11 @@ bool buildDocument(World& world, const json& doc, LoadContext& ctx, std::vector<
     }
     for (auto& m : b.moves) {
         Object* p = world.findAny(m.parent);
-        if (!p) ctx.error(m.where + ".parent: no object \"" + m.parent + "\"");
-        else m.object->setParent(p);
+        if (!p)
+            ctx.error(m.where + ".parent: no object \"" + m.parent + "\"" +
+                      nearestHint(m.parent, ctx.objectNames(m.parent)));
+        else
+            m.object->setParent(p);
     }
     ctx.finish();
     for (Object* o : b.persistent) world.dontDestroyOnLoad(o);
@@ -264,7 +295,8 @@ bool buildDocument(World& world, const json& doc, LoadContext& ctx, std::vector<
 }
 }  // namespace
 
-bool SceneLoader::loadDocument(const json& doc, const std::string& file, std::vector<std::string>* errors) {
+bool SceneLoader::loadDocument(const json& doc, const std::string& file,
+                               std::vector<std::string>* errors) {
     LoadContext ctx(world_, file);
     std::vector<Object*> roots;
     {
@@ -287,9 +319,10 @@ void SceneLoader::check(World& scratch, const std::string& file, std::vector<std
         errors->push_back(file + ": cannot read the scene file");
         return;
     }
-    json doc = json::parse(*text, nullptr, false);
+    std::string syntax;
+    json doc = parseJson(*text, &syntax);
     if (doc.is_discarded()) {
-        errors->push_back(file + ": not valid JSON");
+        errors->push_back(file + ": not valid JSON: " + syntax);
         return;
     }
     LoadContext ctx(scratch, file);
@@ -308,8 +341,13 @@ std::vector<std::string> readSceneList(Assets& assets, std::string* error) {
         *error = assets.path(file) + ": cannot read the scene list";
         return {};
     }
-    json j = json::parse(*text, nullptr, false);
-    if (j.is_discarded() || !j.is_object() || !j.contains("scenes") || !j["scenes"].is_array()) {
+    std::string syntax;
+    json j = parseJson(*text, &syntax);
+    if (j.is_discarded()) {
+        *error = file + ": not valid JSON: " + syntax;
+        return {};
+    }
+    if (!j.is_object() || !j.contains("scenes") || !j["scenes"].is_array()) {
         *error = file + ": expected {\"scenes\": [\"scenes/intro.json\", ...]}";
         return {};
     }

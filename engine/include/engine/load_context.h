@@ -13,7 +13,7 @@ class Object;
 class World;
 
 class LoadContext {
-public:
+  public:
     LoadContext(World& world, std::string file) : world_(world), file_(std::move(file)) {}
     World& world() const { return world_; }
     const std::string& file() const { return file_; }
@@ -26,15 +26,19 @@ public:
     /// Resolves `path` once every object exists; `assign` gets the object (nullptr for "").
     /// An unresolvable path is reported as an error at `where`.
     void deferReference(const std::string& path, std::function<std::string(Object*)> assign);
-    /// Records an asset to check: kind "art", "sound" or "clip".
-    void requireAsset(const std::string& kind, const std::string& name);
+    /// Records an asset to check: kind "art", "sound" or "clip"; `as` says what names it when
+    /// that is not the field itself ("the arg of Animator.Play").
+    void requireAsset(const std::string& kind, const std::string& name, const std::string& as = {});
+
+    /// Names of the objects built so far (paths when `path` is one), for "nearest" hints.
+    std::vector<std::string> objectNames(const std::string& path);
 
     void error(const std::string& message);
     const std::vector<std::string>& errors() const { return errors_; }
     /// Runs the deferred resolutions and asset checks.
     void finish();
 
-private:
+  private:
     struct Deferred {
         std::string where;
         Object* from;
@@ -42,7 +46,7 @@ private:
         std::function<std::string(Object*)> assign;
     };
     struct Required {
-        std::string where, kind, name;
+        std::string where, kind, name, as;
     };
     World& world_;
     std::string file_;

@@ -31,6 +31,13 @@ struct FieldInfo {
     std::function<void(Component&, const std::function<ObjectRef(ObjectRef)>&)> remap;
 };
 
+/// What an operation takes from a call: `kind` "" (nothing), "a number", "a whole number" or
+/// "a text"; `asset` the kind of asset ("clip", ...) a text argument names, if it names one.
+struct OperationArg {
+    std::string kind;
+    std::string asset;
+};
+
 class ComponentType {
   public:
     std::string name;
@@ -39,6 +46,7 @@ class ComponentType {
     std::function<std::unique_ptr<Component>(const Component&)> copy;
     std::vector<FieldInfo> fields;
     std::map<std::string, std::function<void(Component&, const Argument&)>, std::less<>> operations;
+    std::map<std::string, OperationArg, std::less<>> operationArgs;
     /// Clips the code plays by name (not through a scene field); each needs clips/NAME.json.
     std::vector<std::string> clipsUsed;
     const FieldInfo* field(std::string_view fieldName) const;
@@ -108,12 +116,47 @@ class TypeBuilder {
         };
         return *this;
     }
+    /// The field just declared is a size or radius: every number in it must be above zero.
+    TypeBuilder& positive() {
+        auto& info = type_.fields.back();
+        info.kind += " above zero";
+        info.read = [read = info.read](Component& c, const nlohmann::json& j, LoadContext& ctx) {
+            std::string e = read(c, j, ctx);
+            if (!e.empty()) return e;
+            bool ok = true;
+            if (j.is_number())
+                ok = j.get<double>() > 0;
+            else if (j.is_array())
+                for (const auto& n : j) ok = ok && (!n.is_number() || n.get<double>() > 0);
+            return ok ? std::string{} : "expected a size above zero" + got(j);
+        };
+        return *this;
+    }
+    /// The field just declared is a list of points with `least`..`most` entries (a polygon).
+    TypeBuilder& pointCount(std::size_t least, std::size_t most) {
+        auto& info = type_.fields.back();
+        info.read = [read = info.read, least, most](Component& c, const nlohmann::json& j,
+                                                    LoadContext& ctx) {
+            std::string e = read(c, j, ctx);
+            if (!e.empty() || (j.size() >= least && j.size() <= most)) return e;
+            return "expected " + std::to_string(least) + " to " + std::to_string(most) +
+                   " points, got " + std::to_string(j.size()) + ": " + j.dump();
+        };
+        return *this;
+    }
+    /// The text argument of the operation just declared names an asset of `kind` ("clip").
+    TypeBuilder& argAsset(const char* kind) {
+        type_.operationArgs[lastOp_].asset = kind;
+        return *this;
+    }
     /// Declares the clips the code plays by name, so that --check-assets can check them.
     TypeBuilder& clipsUsed(std::initializer_list<const char*> names) {
         for (const char* n : names) type_.clipsUsed.emplace_back(n);
         return *this;
     }
     TypeBuilder& op(const char* name, void (T::*fn)()) {
+        lastOp_ = name;
+        type_.operationArgs[name] = {};
         type_.operations[name] = [fn](Component& c, const Argument&) {
             (static_cast<T&>(c).*fn)();
         };
@@ -122,6 +165,14 @@ class TypeBuilder {
     template <class A>
     TypeBuilder& op(const char* name, void (T::*fn)(A)) {
         using Plain = std::decay_t<A>;
+        static_assert(std::is_same_v<Plain, float> || std::is_same_v<Plain, int> ||
+                          std::is_same_v<Plain, std::string>,
+                      "a call passes a number, a whole number or a text");
+        lastOp_ = name;
+        type_.operationArgs[name] = {std::is_same_v<Plain, float> ? "a number"
+                                     : std::is_same_v<Plain, int> ? "a whole number"
+                                                                  : "a text",
+                                     ""};
         type_.operations[name] = [fn](Component& c, const Argument& a) {
             if (auto* v = std::get_if<Plain>(&a))
                 (static_cast<T&>(c).*fn)(*v);
@@ -135,6 +186,7 @@ class TypeBuilder {
 
   private:
     ComponentType& type_;
+    std::string lastOp_;
 };
 
 template <class T>
