@@ -104,6 +104,15 @@ TEST(Level32_BankaLevel28, ACoinHeldOverTheJarAndMovedAwayGoesHomeUncounted) {
     EXPECT_EQ(BankaLevel28::Value, 0);
 }
 
+TEST(Level32_BankaLevel28, ACoinGlidingHomeThroughTheJarDropsIn) {
+    JarAndCoins level;
+    level.carry(2, {0.5f, -4.5f});  // below the jar: the way home crosses it
+    EXPECT_EQ(BankaLevel28::Value, 0);
+    level.run(2);
+    EXPECT_EQ(BankaLevel28::Value, 1);
+    EXPECT_FALSE(level.coins[2].get());
+}
+
 TEST(Level32_BankaLevel28, ThreeCoinsDoNotTurnTheJarTheFourthDoesWithOneSound) {
     JarAndCoins level;
     for (int i = 0; i < 3; ++i) level.drop(i);
