@@ -2,6 +2,7 @@
 
 #include "engine/animation.h"
 #include "engine/physics.h"
+#include "level_scene.h"
 #include "level_world.h"
 #include "levels/Level25.h"
 
@@ -66,6 +67,18 @@ TEST(Level26_Level25, AFingerPressedElsewhereDoesNotCount) {
     b.pxMove(0, {500, 300});
     b.frames(2);
     EXPECT_FALSE(b.script->isFinish);
+}
+
+TEST(Level26_Level25, OnTheShelfTheTurnedNineFillsTheGapOfTheSix) {
+    leveltest::LevelScene s(26);
+    s.drag("Book9", s.at("Book9") + eng::Vec2{-260, 0}, 0.4);
+    s.wait(1.2);
+    eng::Object& book = s.obj("Book9");
+    EXPECT_NEAR(book.localRotation(), 180, 1e-3) << "upside down, the 9 reads 6";
+    EXPECT_NEAR(book.localPosition().x, s.obj("GapForSix").localPosition().x, 1e-3);
+    EXPECT_NEAR(book.localPosition().y, s.obj("GapForSix").localPosition().y, 1e-3);
+    s.wait(1.2);
+    EXPECT_TRUE(s.won());
 }
 
 }  // namespace
