@@ -20,6 +20,7 @@ ENG_COMPONENT(BadAnswerClick) {
 
 void BadAnswerClick::awake() {
     Instance = this;
+    InterstitialPacer::install(this);
 }
 
 void BadAnswerClick::start() {
@@ -35,6 +36,7 @@ void BadAnswerClick::start() {
 void BadAnswerClick::onDestroy() {
     timer_.stop();
     if (Instance == this) Instance = nullptr;
+    InterstitialPacer::uninstall(this);
 }
 
 void BadAnswerClick::update() {

@@ -7,11 +7,12 @@
 #include "engine/physics.h"
 #include "engine/sequence.h"
 #include "menu/TapClassifier.h"
+#include "services/InterstitialPacer.h"
 
 namespace trickery {
 
-class BadAnswerClick : public eng::Component {
-public:
+class BadAnswerClick : public eng::Component, public InterstitialPacer {
+  public:
     static constexpr double kPacingSeconds = 90;
     /// Half the side of the square tested around a tap on a world collider, in logical pixels.
     static constexpr float kTolerancePixels = 15;
@@ -33,12 +34,15 @@ public:
     bool IsInRect(const eng::Object& rectObject, eng::Vec2 screen) const;
     bool CheckColliders(eng::Vec2 screen) const;
 
+    bool paceElapsed() const override { return CanShowAds; }
+    void restartPace() override { ResetTimer(); }
+
     void awake() override;
     void start() override;
     void update() override;
     void onDestroy() override;
 
-private:
+  private:
     void onTap(eng::Vec2 screen);
     bool hitsControl(eng::Vec2 screen) const;
     eng::Task markerSequence(eng::ObjectRef marker);

@@ -2,11 +2,11 @@
 
 #include "engine/registry.h"
 #include "engine/world.h"
-#include "menu/BadAnswerClick.h"
 #include "services/AdsManager.h"
 #include "services/AdsManagerAdmob.h"
 #include "services/EventSenderManager.h"
 #include "services/FacebookManager.h"
+#include "services/InterstitialPacer.h"
 
 namespace trickery {
 
@@ -25,19 +25,27 @@ void GameServices::showRewarded(std::function<void()> onReward) {
 }
 
 void GameServices::pacedInterstitial() {
-    BadAnswerClick* pacing = BadAnswerClick::Instance;
-    if (!pacing || !pacing->CanShowAds) return;
+    InterstitialPacer* pacing = InterstitialPacer::current();
+    if (!pacing || !pacing->paceElapsed()) return;
     showInterstitial();
-    pacing->ResetTimer();
+    pacing->restartPace();
 }
 
-void GameServices::levelStarted(int level) { EventSenderManager::SendStartLevelEvent(*world_, level); }
+void GameServices::levelStarted(int level) {
+    EventSenderManager::SendStartLevelEvent(*world_, level);
+}
 
-void GameServices::levelEnded(int level) { EventSenderManager::SendEndLevelEvent(*world_, level); }
+void GameServices::levelEnded(int level) {
+    EventSenderManager::SendEndLevelEvent(*world_, level);
+}
 
-void GameServices::adviceUsed(int level) { EventSenderManager::SendUseTipEvent(*world_, level); }
+void GameServices::adviceUsed(int level) {
+    EventSenderManager::SendUseTipEvent(*world_, level);
+}
 
-void GameServices::introStarted() { FacebookManager::FbEventNull(*world_); }
+void GameServices::introStarted() {
+    FacebookManager::FbEventNull(*world_);
+}
 
 void ServicesInstaller::awake() {
     services_ = std::make_shared<GameServices>(world());
