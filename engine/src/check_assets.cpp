@@ -49,6 +49,12 @@ std::vector<std::string> checkAllAssets(World& world) {
         std::string error;
         if (!assets.clip(f.substr(0, f.size() - 5), &error)) problems.push_back(error);
     }
+    if (auto text = assets.read("settings.json")) {
+        // A broken settings file would silently fall back to the defaults.
+        std::string syntax;
+        if (parseJson(*text, &syntax).is_discarded())
+            problems.push_back("settings.json: not valid JSON: " + syntax);
+    }
     for (const std::string& f : files.listFiles(assets.path("prefabs"))) {
         if (f.size() < 5 || f.substr(f.size() - 5) != ".json") continue;
         std::string file = "prefabs/" + f, syntax;

@@ -153,7 +153,9 @@ TEST(CheckAssets, JsonSyntaxErrorsGiveLineAndColumnInScenesPrefabsAndClips) {
         "column 15: syntax error while parsing value - unexpected '}'; expected '[', '{', or a "
         "literal",
         "clips/Cracked.json: not valid JSON: line 3, column 1: syntax error while parsing value - "
-        "unexpected end of input; expected '[', '{', or a literal"};
+        "unexpected end of input; expected '[', '{', or a literal",
+        "settings.json: not valid JSON: line 1, column 26: syntax error while parsing object key - "
+        "unexpected '}'; expected string literal"};
     EXPECT_EQ(problems, expected);
 }
 
