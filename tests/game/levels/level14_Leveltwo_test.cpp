@@ -20,6 +20,26 @@ void pinchEnds(LevelScene& s, double closer) {
             degrees);
 }
 
+TEST(Level14_Leveltwo, APressOnEitherEndArmsThatEndUntilItsFingerLifts) {
+    LevelScene s(14);
+    auto& pipes = s.script<Leveltwo>("Pipes");
+    s.down(0, s.at("PipeLeft"));
+    s.frames(1);
+    EXPECT_TRUE(pipes.DownTwo());
+    EXPECT_FALSE(pipes.DownOne());
+    s.down(1, s.at("PipeRight") + eng::Vec2{0, 30});
+    s.frames(1);
+    EXPECT_TRUE(pipes.DownOne());
+    s.move(0, {540, 1500});  // lifted far from the pipe: the release still belongs to it
+    s.frames(1);
+    s.up(0);
+    s.frames(1);
+    EXPECT_FALSE(pipes.DownTwo());
+    EXPECT_TRUE(pipes.DownOne());
+    s.up(1);
+    s.frames(1);
+}
+
 TEST(Level14_Leveltwo, PinchingBothPipeEndsTogetherJoinsThePipeAndWins) {
     LevelScene s(14, {{"MaxLevel", 13}});
     EXPECT_FALSE(s.marker());

@@ -1,9 +1,9 @@
-#include "levels/Level8.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/render.h"
+#include "level_scene.h"
 #include "level_world.h"
+#include "levels/Level8.h"
 
 namespace trickery {
 namespace {
@@ -26,7 +26,7 @@ struct Piggy : leveltest::LevelWorld {
     bool broken() const { return half1->activeSelf() && half2->activeSelf(); }
 };
 
-TEST(Level8, StartsWholeWithTheHalvesHidden) {
+TEST(Level17_Level8, StartsWholeWithTheHalvesHidden) {
     Piggy level;
     EXPECT_EQ(level.script->Value, 0);
     EXPECT_FALSE(level.half1->activeSelf());
@@ -34,7 +34,7 @@ TEST(Level8, StartsWholeWithTheHalvesHidden) {
     EXPECT_TRUE(level.picture->enabled());
 }
 
-TEST(Level8, CountsClicksAndBreaksOnlyOnTheFifth) {
+TEST(Level17_Level8, CountsClicksAndBreaksOnlyOnTheFifth) {
     struct Case {
         int clicks;
         int value;
@@ -52,7 +52,7 @@ TEST(Level8, CountsClicksAndBreaksOnlyOnTheFifth) {
     }
 }
 
-TEST(Level8, WinsOneSecondAfterTheMarkerAndLaterClicksChangeNothingVisible) {
+TEST(Level17_Level8, WinsOneSecondAfterTheMarkerAndLaterClicksChangeNothingVisible) {
     Piggy level;
     level.clicks(5);
     level.run(0.25);
@@ -67,12 +67,38 @@ TEST(Level8, WinsOneSecondAfterTheMarkerAndLaterClicksChangeNothingVisible) {
     EXPECT_EQ(level.script->Value, -17);
 }
 
-TEST(Level8, ARestartedLevelCountsFromZero) {
+TEST(Level17_Level8, ARestartedLevelCountsFromZero) {
     Piggy level;
     level.clicks(3);
     level.script->start();
     level.clicks(4);
     EXPECT_FALSE(level.broken());
+}
+
+}  // namespace
+}  // namespace trickery
+
+namespace trickery {
+namespace {
+
+// On the real scene: the fifth tap on the piggy bank breaks it and wins; the picture is a decoy.
+TEST(Level17_Level8, FiveTapsOnTheRealPiggyBankBreakIt) {
+    leveltest::LevelScene s(17, {{"MaxLevel", 16}});
+    s.tap("ElephantPicture");
+    for (int i = 0; i < 4; ++i) s.tap("Piggy");
+    s.wait(2);
+    EXPECT_FALSE(s.active("HalfBack"));
+    EXPECT_FALSE(s.marker());
+    s.tap("Piggy");
+    EXPECT_TRUE(s.active("HalfBack"));
+    EXPECT_TRUE(s.active("HalfFront"));
+    EXPECT_TRUE(s.traced("\"clip\":\"glass\""));
+    s.wait(0.4);
+    EXPECT_TRUE(s.marker());
+    s.wait(1);
+    EXPECT_TRUE(s.won());
+    s.nextLevel();
+    EXPECT_EQ(s.world().prefs().getInt("MaxLevel"), 17);
 }
 
 }  // namespace

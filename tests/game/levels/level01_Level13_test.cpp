@@ -1,8 +1,12 @@
-#include "levels/Level13.h"
-
+// Level 1, "Catch all the midges" (Level13 on each midge, Level13Helper counting the catches).
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+
+#include "level_scene.h"
 #include "level_world.h"
+#include "levels/Level13.h"
 #include "levels/Level13Helper.h"
 
 namespace trickery {
@@ -29,7 +33,7 @@ struct Midges : LevelWorld {
     }
 };
 
-TEST(Level13Helper, SixthCatchWinsOnceAndLaterCatchesDoNotRestart) {
+TEST(Level01_Level13Helper, SixthCatchWinsOnceAndLaterCatchesDoNotRestart) {
     Midges level;
     for (int i = 0; i < 5; ++i) level.catchOne({0, 0});
     level.run(3);
@@ -52,13 +56,13 @@ TEST(Level13Helper, SixthCatchWinsOnceAndLaterCatchesDoNotRestart) {
     EXPECT_EQ(Level13Helper::Value, Level13Helper::kDone + 1);
 }
 
-TEST(Level13Helper, ValueStartsAtZeroOnEveryLevelStart) {
+TEST(Level01_Level13Helper, ValueStartsAtZeroOnEveryLevelStart) {
     Level13Helper::Value = 4;
     Midges level;
     EXPECT_EQ(Level13Helper::Value, 0);
 }
 
-TEST(Level13, CaughtMidgeGoesAfterTheFingerLifts) {
+TEST(Level01_Level13, CaughtMidgeGoesAfterTheFingerLifts) {
     Midges level;
     Level13* m = level.midge({0, 0});
     level.frames();
@@ -74,24 +78,20 @@ TEST(Level13, CaughtMidgeGoesAfterTheFingerLifts) {
     EXPECT_EQ(Level13Helper::Value, 1);
 }
 
-// A wall tagged "Finish" on each side, as in the scene; the midges must stay inside the
-// playfield whatever their headings do.
-TEST(Level13, MidgesStayInsideThePlayfield) {
-    Midges level;
-    level.solid("WallLeft", {-3.6f, 0}, {1.6f, 8}, "Finish");
-    level.solid("WallRight", {3.6f, 0}, {1.6f, 8}, "Finish");
+// On the real scene (its walls tagged "Finish" on each side): the six midges stay inside the
+// playfield whatever their headings do, and over a minute they cover most of the room.
+TEST(Level01_Level13, MidgesStayInsideThePlayfield) {
+    leveltest::LevelScene s(1);
     std::vector<Level13*> midges;
-    const eng::Vec2 starts[] = {{-2.3f, 2.2f}, {2.3f, -3}, {0, 0}, {-2, -3}, {2, 2}, {0, 2.3f}};
-    for (eng::Vec2 s : starts) midges.push_back(level.midge(s));
-    level.frames();
+    for (int i = 1; i <= 6; ++i) midges.push_back(&s.script<Level13>("Midge" + std::to_string(i)));
     eng::Vec2 lo = midges[0]->boxMin(), hi = midges[0]->boxMax();
-    float top = level.world.camera().screenToWorld({0, 420}).y;
-    float bottom = level.world.camera().screenToWorld({0, 1640}).y;
+    float top = s.world().camera().screenToWorld({0, 420}).y;
+    float bottom = s.world().camera().screenToWorld({0, 1640}).y;
     EXPECT_GT(lo.y, bottom);
     EXPECT_LT(hi.y, top);
     eng::Vec2 seenMin{10, 10}, seenMax{-10, -10};
-    for (int i = 0; i < 60 * 30; ++i) {
-        level.frames();
+    for (int i = 0; i < 60 * 60; ++i) {
+        s.frames();
         for (Level13* m : midges) {
             eng::Vec2 p = m->object().position().xy();
             ASSERT_GE(p.x, lo.x - 1e-4f);
@@ -102,14 +102,39 @@ TEST(Level13, MidgesStayInsideThePlayfield) {
             seenMax = {std::max(seenMax.x, p.x), std::max(seenMax.y, p.y)};
         }
     }
-    // They fly about: over half a minute they cover most of the room.
-    EXPECT_LT(seenMin.x, lo.x + 0.5f);
-    EXPECT_GT(seenMax.x, hi.x - 0.5f);
-    EXPECT_LT(seenMin.y, lo.y + 0.5f);
-    EXPECT_GT(seenMax.y, hi.y - 0.5f);
+    // (the walls turn them a little before the box's edge)
+    const eng::Vec2 margin{0.2f * (hi.x - lo.x), 0.2f * (hi.y - lo.y)};
+    EXPECT_LT(seenMin.x, lo.x + margin.x);
+    EXPECT_GT(seenMax.x, hi.x - margin.x);
+    EXPECT_LT(seenMin.y, lo.y + margin.y);
+    EXPECT_GT(seenMax.y, hi.y - margin.y);
 }
 
-TEST(Level13, WallWithinTheRayTurnsTheHeading) {
+// Tapping the flying midges on the real scene: each tap catches the midge under the finger; the
+// sixth wins.
+TEST(Level01_Level13, TappingAllSixFlyingMidgesWins) {
+    for (unsigned seed : {1u, 6u, 424242u}) {
+        SCOPED_TRACE(seed);
+        leveltest::LevelScene s(1, {}, seed);
+        for (int caught = 0; caught < 6; ++caught) {
+            EXPECT_FALSE(s.marker());
+            s.wait(0.5);
+            for (int i = 1; i <= 6; ++i) {
+                if (!s.active("Midge" + std::to_string(i))) continue;
+                s.tap("Midge" + std::to_string(i));
+                break;
+            }
+            s.frames(2);
+            EXPECT_EQ(Level13Helper::Value, caught == 5 ? Level13Helper::kDone : caught + 1);
+        }
+        s.wait(0.35);
+        EXPECT_TRUE(s.marker());
+        s.wait(1.5);
+        EXPECT_TRUE(s.won());
+    }
+}
+
+TEST(Level01_Level13, WallWithinTheRayTurnsTheHeading) {
     Midges level;
     level.solid("Wall", {1.5f, 0}, {0.4f, 8}, "Finish");
     Level13* m = level.midge({0, 0});

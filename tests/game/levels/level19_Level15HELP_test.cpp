@@ -1,11 +1,11 @@
 // The sign spread open: short of the switch scale it stays where the fingers left it; past it,
 // it grows to full size alone and the detailed picture takes the small one's place.
-#include "levels/Level15HELP.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/render.h"
+#include "level_scene.h"
 #include "level_world.h"
+#include "levels/Level15HELP.h"
 
 namespace trickery {
 namespace {
@@ -45,14 +45,14 @@ struct Sign : LevelWorld {
     }
 };
 
-TEST(Level15HELP, StartsSmall) {
+TEST(Level19_Level15HELP, StartsSmall) {
     Sign s;
     EXPECT_TRUE(s.small->activeSelf());
     EXPECT_FALSE(s.big->activeSelf());
     EXPECT_EQ(s.script->value(), 0);
 }
 
-TEST(Level15HELP, ASpreadShortOfTheSwitchStaysThere) {
+TEST(Level19_Level15HELP, ASpreadShortOfTheSwitchStaysThere) {
     Sign s;
     s.spreadUntil(0.1f);
     float stopped = s.scale();
@@ -62,7 +62,7 @@ TEST(Level15HELP, ASpreadShortOfTheSwitchStaysThere) {
     EXPECT_FALSE(s.big->activeSelf());
 }
 
-TEST(Level15HELP, PastTheSwitchItGrowsAloneAndSwapsPictures) {
+TEST(Level19_Level15HELP, PastTheSwitchItGrowsAloneAndSwapsPictures) {
     Sign s;
     s.spreadUntil(Level15HELP::kSwitch + 0.001f);
     EXPECT_TRUE(s.big->activeSelf());
@@ -70,6 +70,35 @@ TEST(Level15HELP, PastTheSwitchItGrowsAloneAndSwapsPictures) {
     s.run(3);
     EXPECT_NEAR(s.scale(), Level15HELP::kTarget, 1e-4);
     EXPECT_FALSE(s.winPanel->activeSelf()) << "wins nothing itself";
+}
+
+}  // namespace
+}  // namespace trickery
+
+namespace trickery {
+namespace {
+
+// On the real scene: spreading the little sign shows the big one with the sun, and the sun wins;
+// one finger sliding over the sign enlarges nothing.
+TEST(Level19_Level15HELP, SpreadTheRealSignThenTapTheSun) {
+    {
+        leveltest::LevelScene s(19);
+        s.drag("Sign", s.at("Sign") + eng::Vec2{210, 0}, 0.4);
+        s.wait(2);
+        EXPECT_TRUE(s.active("SignSmall"));
+        EXPECT_FALSE(s.active("SignBig"));
+    }
+    leveltest::LevelScene s(19, {{"MaxLevel", 18}});
+    EXPECT_FALSE(s.active("SignBig"));
+    s.spread("Sign", 80, 280, 0.2);
+    s.wait(1.5);
+    EXPECT_TRUE(s.active("SignBig"));
+    EXPECT_FALSE(s.active("SignSmall"));
+    EXPECT_FALSE(s.marker());
+    s.tap("Sun");
+    EXPECT_TRUE(s.marker());
+    s.wait(2.1);
+    EXPECT_TRUE(s.won());
 }
 
 }  // namespace

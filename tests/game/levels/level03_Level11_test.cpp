@@ -1,11 +1,11 @@
-#include "levels/Level11.h"
-
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "engine/animation.h"
+#include "level_scene.h"
 #include "level_world.h"
+#include "levels/Level11.h"
 #include "levels/Level11Chest2.h"
 #include "levels/LevelFour.h"
 
@@ -48,7 +48,7 @@ struct Chests : LevelWorld {
     bool gone(int i) const { return !items[i]; }
 };
 
-TEST(Level11, FirstChestTakesThreeItemsThenTheFourthStays) {
+TEST(Level03_Level11, FirstChestTakesThreeItemsThenTheFourthStays) {
     Chests level;
     for (int i = 0; i < 3; ++i) level.drop(i);
     level.run(0.4);
@@ -63,14 +63,14 @@ TEST(Level11, FirstChestTakesThreeItemsThenTheFourthStays) {
     EXPECT_EQ(Level11Chest2::Value, 3);
 }
 
-TEST(Level11, ChestStaysPutUntilFull) {
+TEST(Level03_Level11, ChestStaysPutUntilFull) {
     Chests level;
     level.drop(0);
     level.frames();
     EXPECT_FALSE(level.four->enabled());
 }
 
-TEST(Level11Chest2, IgnoresItemsUntilTheFirstChestHasMovedFarEnough) {
+TEST(Level03_Level11Chest2, IgnoresItemsUntilTheFirstChestHasMovedFarEnough) {
     Chests level;
     for (int i = 0; i < 3; ++i) level.drop(i);
     level.run(0.4);
@@ -93,7 +93,7 @@ TEST(Level11Chest2, IgnoresItemsUntilTheFirstChestHasMovedFarEnough) {
     EXPECT_EQ(Level11Chest2::Value, 4);
 }
 
-TEST(Level11Chest2, SixthItemWinsAndMovingTheChestBackKeepsTheSecondOpen) {
+TEST(Level03_Level11Chest2, SixthItemWinsAndMovingTheChestBackKeepsTheSecondOpen) {
     Chests level;
     for (int i = 0; i < 3; ++i) level.drop(i);
     level.run(0.4);
@@ -117,7 +117,7 @@ TEST(Level11Chest2, SixthItemWinsAndMovingTheChestBackKeepsTheSecondOpen) {
     EXPECT_EQ(Level11Chest2::Value, Level11Chest2::kDone + 1);
 }
 
-TEST(Level11Chest2, StaticsResetWhenTheLevelStarts) {
+TEST(Level03_Level11Chest2, StaticsResetWhenTheLevelStarts) {
     Level11Chest2::Value = 7;
     Level11Chest2::isChest = true;
     Chests level;
@@ -126,7 +126,7 @@ TEST(Level11Chest2, StaticsResetWhenTheLevelStarts) {
 }
 
 // The hint says two fingers: the full chest follows the first finger with a second one down.
-TEST(Level11, FullChestFollowsWithTwoFingersDown) {
+TEST(Level03_Level11, FullChestFollowsWithTwoFingersDown) {
     Chests level;
     for (int i = 0; i < 3; ++i) level.drop(i);
     level.run(0.4);
@@ -139,6 +139,50 @@ TEST(Level11, FullChestFollowsWithTwoFingersDown) {
     level.run(1);
     EXPECT_GT(level.chest->position().x, 1.8f);
     EXPECT_TRUE(level.first->b);
+}
+
+}  // namespace
+}  // namespace trickery
+
+// On the real scene: three items into the chest, the full chest moved aside with two fingers,
+// three more into the chest beneath.
+namespace trickery {
+namespace {
+
+void dropIn(leveltest::LevelScene& s, const char* item, const char* chest) {
+    s.drag(item, s.at(chest) + eng::Vec2{0, -20}, 0.5);
+    s.frames(30);
+}
+
+TEST(Level03_Level11, ThreeItemsFillTheChestAndThreeMoreUnderItWin) {
+    leveltest::LevelScene s(3, {{"MaxLevel", 2}});
+    for (const char* item : {"Sock", "Book", "Apple"}) dropIn(s, item, "Chest");
+    s.wait(0.5);
+    EXPECT_FALSE(s.active("Sock"));
+    EXPECT_FALSE(s.active("Apple"));
+    EXPECT_TRUE(s.active("ChestClosedArt"));
+    // one finger on the chest, a second above it, both to the right
+    const eng::Vec2 chest = s.at("Chest");
+    s.down(0, chest);
+    s.frames(2);
+    s.down(1, chest + eng::Vec2{-240, -450});
+    s.frames(3);
+    s.move(0, chest + eng::Vec2{160, 0});
+    s.move(1, chest + eng::Vec2{-80, -450});
+    s.frames(10);
+    s.move(0, chest + eng::Vec2{360, 0});
+    s.move(1, chest + eng::Vec2{120, -450});
+    s.frames(40);
+    s.up(0);
+    s.up(1);
+    s.frames(3);
+    EXPECT_GT(s.at("Chest").x, chest.x + 300);
+    for (const char* item : {"Teddy", "Cup"}) dropIn(s, item, "Chest2");
+    EXPECT_FALSE(s.marker());
+    dropIn(s, "Ball", "Chest2");
+    EXPECT_TRUE(s.marker());
+    s.wait(1.6);
+    EXPECT_TRUE(s.won());
 }
 
 }  // namespace

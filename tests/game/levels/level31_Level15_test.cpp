@@ -1,13 +1,13 @@
 // The puddle of level 31: which edge it crosses decides when the level is won, and once past
 // an edge it slides on by itself and can no longer be dragged.
-#include "levels/Level15.h"
-
 #include <gtest/gtest.h>
 
 #include <vector>
 
+#include "level_scene.h"
 #include "level_world.h"
 #include "levels/Drag.h"
+#include "levels/Level15.h"
 
 namespace trickery {
 namespace {
@@ -46,7 +46,7 @@ struct EdgeCase {
     bool winsAtOnce;
 };
 
-TEST(Level15, EachEdgeHasItsOwnRule) {
+TEST(Level31_Level15, EachEdgeHasItsOwnRule) {
     const EdgeCase cases[] = {
         {2.69f, 0, false},
         {2.71f, +1, false},
@@ -82,7 +82,7 @@ TEST(Level15, EachEdgeHasItsOwnRule) {
     }
 }
 
-TEST(Level15, RightWinWaitsUntilThePuddleIsOutOfSight) {
+TEST(Level31_Level15, RightWinWaitsUntilThePuddleIsOutOfSight) {
     Puddle p(2.71f);
     while (p.x() <= Level15::kGoneRight) {
         EXPECT_TRUE(p.script->startsAt.empty()) << "at x " << p.x();
@@ -91,7 +91,7 @@ TEST(Level15, RightWinWaitsUntilThePuddleIsOutOfSight) {
     EXPECT_EQ(p.script->startsAt.size(), 1u);
 }
 
-TEST(Level15, PastTheRightEdgeTheFingerHasNoHoldOnIt) {
+TEST(Level31_Level15, PastTheRightEdgeTheFingerHasNoHoldOnIt) {
     Puddle p(2.2f);
     p.w.down(0, {2.2f, -1});
     p.w.frames();
@@ -108,6 +108,38 @@ TEST(Level15, PastTheRightEdgeTheFingerHasNoHoldOnIt) {
     p.w.up(0);
     p.w.frames();
     EXPECT_FALSE(p.drag->enabled());
+}
+
+}  // namespace
+}  // namespace trickery
+
+namespace trickery {
+namespace {
+
+// On the real scene: dragged past the right edge the puddle slides off and the level is won
+// once it is out of sight; past the left edge it is gone at once; near the right edge nothing.
+TEST(Level31_Level15, DraggingTheRealPuddleOffAnEdge) {
+    struct Case {
+        float toX;
+        bool finished;  // slid off
+        bool waits;     // no marker yet right after the release
+        bool wins;
+    };
+    const Case cases[] = {
+        {1040, true, true, true}, {150, true, false, true}, {1010, false, true, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.toX);
+        leveltest::LevelScene s(31);
+        s.drag("Puddle", eng::Vec2{c.toX, s.at("Puddle").y}, 0.6);
+        EXPECT_EQ(s.script<Level15>("Puddle").isFinish, c.finished);
+        if (c.waits) {
+            EXPECT_FALSE(s.marker());
+        }
+        s.wait(0.5);
+        EXPECT_EQ(s.marker(), c.wins);
+        s.wait(1.6);
+        EXPECT_EQ(s.won(), c.wins);
+    }
 }
 
 }  // namespace

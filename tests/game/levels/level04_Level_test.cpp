@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/render.h"
+#include "level_scene.h"
 #include "level_world.h"
 #include "menu/BadAnswerClick.h"
 
@@ -36,7 +37,7 @@ struct Gesture {
     bool wins;
 };
 
-TEST(Level, SecondFingerOnTheBalloonMustSpreadMoreThan100Pixels) {
+TEST(Level04_Level, SecondFingerOnTheBalloonMustSpreadMoreThan100Pixels) {
     const float px = 1.0f / 192;  // world units per logical pixel
     const Gesture cases[] = {
         {"second finger on the balloon, 120 px apart", {-2, 0}, {0, 0}, 60, true},
@@ -67,7 +68,7 @@ TEST(Level, SecondFingerOnTheBalloonMustSpreadMoreThan100Pixels) {
     }
 }
 
-TEST(Level, LiftingAFingerRestartsTheMeasurement) {
+TEST(Level04_Level, LiftingAFingerRestartsTheMeasurement) {
     Balloon b;
     const float px = 1.0f / 192;
     b.down(0, {-2, 0});
@@ -86,6 +87,39 @@ TEST(Level, LiftingAFingerRestartsTheMeasurement) {
     b.move(1, {190 * px, 0});
     b.frames(2);
     EXPECT_TRUE(b.big->activeSelf());
+}
+
+}  // namespace
+}  // namespace trickery
+
+namespace trickery {
+namespace {
+
+// On the real scene: a first finger anywhere, the second on the balloon, spread: the big balloon
+// replaces it. The same spread beside the balloon does nothing.
+TEST(Level04_Level, SecondFingerOnTheRealBalloonSpreadInflatesIt) {
+    struct Case {
+        eng::Vec2 second;  // from the balloon's centre
+        bool inflates;
+    };
+    for (const Case c : {Case{{0, 0}, true}, Case{{0, -500}, false}}) {
+        SCOPED_TRACE(c.inflates);
+        leveltest::LevelScene s(4, {{"MaxLevel", 3}});
+        const eng::Vec2 balloon = s.at("Balloon");
+        s.down(0, {300, 700});
+        s.frames(2);
+        s.down(1, balloon + c.second);
+        s.frames(2);
+        s.move(0, {260, 640});
+        s.move(1, balloon + c.second + eng::Vec2{60, 110});
+        s.frames(3);
+        s.up(0);
+        s.up(1);
+        s.frames(2);
+        EXPECT_EQ(s.active("BigBalloon"), c.inflates);
+        s.wait(2.2);
+        EXPECT_EQ(s.won(), c.inflates);
+    }
 }
 
 }  // namespace
