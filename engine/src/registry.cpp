@@ -71,11 +71,12 @@ std::string checkArgument(const Binding& v, const OperationArg& takes, const nlo
 
 std::string FieldCodec<Binding>::read(Binding& v, const nlohmann::json& j, LoadContext& ctx) {
     const char* shape = "expected {\"target\": NAME, \"call\": \"Component.Operation\"}";
-    if (!j.is_object() || !j.contains("call") || !j["call"].is_string()) return shape + got(j);
     static const std::vector<std::string> keys{"target", "call", "arg", "clip"};
-    for (auto& [key, value] : j.items())
-        if (std::find(keys.begin(), keys.end(), key) == keys.end())
-            return "unknown key \"" + key + "\" in a call" + nearestHint(key, keys);
+    if (j.is_object())
+        for (auto& [key, value] : j.items())
+            if (std::find(keys.begin(), keys.end(), key) == keys.end())
+                return "unknown key \"" + key + "\" in a call" + nearestHint(key, keys);
+    if (!j.is_object() || !j.contains("call") || !j["call"].is_string()) return shape + got(j);
     std::string call = j["call"];
     auto dot = call.find('.');
     if (dot == std::string::npos) return "call: expected \"Component.Operation\"" + got(j["call"]);

@@ -91,7 +91,7 @@ INSTANTIATE_TEST_SUITE_P(
             R"(/objects/0 ("Lamp") components[2].onClick: [0]: call: unknown component "Lmap" (nearest: "Lamp"))"},
         Fault{
             "misspelt key of a call", LAMP_CALL(R"({"target": "Lamp", "cal": "Lamp.On"})"),
-            R"(/objects/0 ("Lamp") components[2].onClick: [0]: expected {"target": NAME, "call": "Component.Operation"}, got {"cal":"Lamp.On","target":"Lamp"})"},
+            R"(/objects/0 ("Lamp") components[2].onClick: [0]: unknown key "cal" in a call (nearest: "call"))"},
         Fault{"misspelt call target", LAMP_CALL(R"({"target": "Lanp", "call": "Lamp.On"})"),
               R"(/objects/0 ("Lamp") components[2].onClick: no object "Lanp" (nearest: "Lamp"))"},
         Fault{
