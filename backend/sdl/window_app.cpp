@@ -52,6 +52,8 @@ WindowApp::~WindowApp() {
     if (window_ && interactive()) rememberPlacement();
     emulation_.reset();
     world_.reset();
+    eng::setTextMetrics(nullptr);
+    metrics_.reset();
     mixer_.reset();
     device_.reset();
     painter_.reset();
@@ -146,8 +148,10 @@ void WindowApp::openServices() {
     auto logger = [this](const std::string& m) { log(m); };
     if (TTF_Init() != 0) log(std::string("cannot start the text renderer: ") + TTF_GetError());
     art_ = std::make_unique<ArtCache>(renderer_, config_.assetRoot + "/art", logger);
-    text_ = std::make_unique<TextCache>(
-        renderer_, std::vector<std::string>{config_.assetRoot + "/fonts", kSystemFonts}, logger);
+    std::vector<std::string> fontDirs{config_.assetRoot + "/fonts", kSystemFonts};
+    text_ = std::make_unique<TextCache>(renderer_, fontDirs, logger);
+    metrics_ = std::make_unique<TtfTextMetrics>(fontDirs);
+    if (metrics_->ready()) eng::setTextMetrics(metrics_.get());
     painter_ = std::make_unique<Painter>(renderer_, *art_, *text_);
     device_ = std::make_unique<SdlDevice>(feedback_);
     if (!config_.systemLanguage.empty()) device_->setSystemLanguage(config_.systemLanguage);
@@ -192,6 +196,7 @@ void WindowApp::drawFrame(bool capture) {
     Letterbox box = capture ? fitScreen(static_cast<int>(eng::kScreenWidth),
                                         static_cast<int>(eng::kScreenHeight))
                             : box_;
+    metrics_->setScale(box.scale);  // the next layout measures at the size drawn now
     art_->beginFrame(capture);
     painter_->begin(box, world_->camera().background, feedback_.shakeOffset());
     painter_->items(world_->drawList(), world_->camera(), feedback_.clock);

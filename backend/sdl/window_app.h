@@ -17,6 +17,7 @@
 #include "sdl/sdl_device.h"
 #include "sdl/sdl_mixer.h"
 #include "sdl/text_cache.h"
+#include "sdl/ttf_metrics.h"
 #include "sdl/window_state.h"
 
 namespace eng {
@@ -78,6 +79,7 @@ class WindowApp {
     SDL_Sensor* sensor_ = nullptr;
     std::unique_ptr<ArtCache> art_;
     std::unique_ptr<TextCache> text_;
+    std::unique_ptr<TtfTextMetrics> metrics_;  // installed for the engine's text layout
     std::unique_ptr<Painter> painter_;
     Feedback feedback_;
     Overlay overlay_;
