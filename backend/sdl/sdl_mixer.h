@@ -38,7 +38,7 @@ class SdlMixer : public eng::Mixer {
     void setPaused(bool paused) override;
 
     /// Looping clips of at least this many bytes stream as the music.
-    static constexpr long kStreamBytes = 256 * 1024;
+    static constexpr long kStreamBytes = 256L * 1024;
 
   private:
     Mix_Chunk* chunk(const std::string& clip);

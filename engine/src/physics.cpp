@@ -22,7 +22,8 @@ b2Vec2 toB2(Vec2 v) { return {v.x, v.y}; }
 Vec2 fromB2(b2Vec2 v) { return {v.x, v.y}; }
 
 Collider* colliderOf(b2Fixture* f) {
-    return reinterpret_cast<Collider*>(f->GetUserData().pointer);
+    // Box2D keeps user data as an integer; it holds the collider we stored at creation.
+    return reinterpret_cast<Collider*>(f->GetUserData().pointer);  // NOLINT(performance-no-int-to-ptr)
 }
 
 /// A collider as Box2D holds it: the body sits at the object's world origin with its rotation,

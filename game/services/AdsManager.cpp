@@ -68,7 +68,8 @@ void AdsManager::ShowInterstitial() {
     if (!shown) loadIfNeeded(interstitial_, AdObject::Kind::Interstitial);
 }
 
-void AdsManager::ShowRewarded(std::function<void()> onClosed, RewardHandler onReward) {
+void AdsManager::ShowRewarded(const std::function<void()>& onClosed,
+                              const RewardHandler& onReward) {
     HouseAds* house = HouseAds::find(world());
     bool shown = false;
     if (house && rewarded_ && rewarded_->IsLoaded()) {

@@ -18,7 +18,7 @@ public:
     void ShowBanner();
     void ShowInterstitial();
     /// `onClosed` may be empty; `onReward` runs once per granted reward, on the frame loop.
-    void ShowRewarded(std::function<void()> onClosed, RewardHandler onReward);
+    void ShowRewarded(const std::function<void()>& onClosed, const RewardHandler& onReward);
     void LoadRewarded();
 
     static AdsManager* find(eng::World& world);

@@ -77,7 +77,7 @@ bool HouseAds::show(const AdPtr& ad) {
     return true;
 }
 
-void HouseAds::carryOver(double secondsLeft, std::function<void(bool)> onEnd) {
+void HouseAds::carryOver(double secondsLeft, const std::function<void(bool)>& onEnd) {
     eng::World* w = &world();
     w->post([w, secondsLeft, onEnd] {
         eng::Object* o = w->findAny("AdPanel");

@@ -30,7 +30,7 @@ public:
     bool show(const AdPtr& ad);
     /// Reopens an ad whose scene went away on the next scene's panel, with the time it had left;
     /// with no panel there it ends unfinished.
-    void carryOver(double secondsLeft, std::function<void(bool completed)> onEnd);
+    void carryOver(double secondsLeft, const std::function<void(bool completed)>& onEnd);
     /// Shows or hides the scene's "AdBanner".
     void setBanner(bool visible);
 

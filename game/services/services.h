@@ -11,7 +11,7 @@ public:
     virtual void showBanner() {}
     virtual void showInterstitial() {}
     /// Starts a rewarded video; `onReward` runs on the frame loop if the reward is granted.
-    virtual void showRewarded(std::function<void()> onReward) { (void)onReward; }
+    virtual void showRewarded(std::function<void()> /*onReward*/) {}
     /// The paced interstitial: shows one and restarts the pacing timer when the timer allows.
     virtual void pacedInterstitial() {}
     /// Analytics: the level events with the level's number.
