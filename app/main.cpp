@@ -125,11 +125,13 @@ int runHeadless(const app::Options& o, const std::string& assets) {
     p.mixer = &mixer;
     p.prefs = prefs.get();
     p.assetRoot = assets;
+    // What the world's trace sinks write to outlives the world (its teardown may still trace).
+    std::ofstream trace;
+    std::optional<eng::ScriptRunner> runner;
     eng::World world(p);
     device.attach(world);
     mixer.attach(world);
     if (!o.seed) world.random().seed(1);
-    std::ofstream trace;
     if (!o.trace.empty()) {
         trace.open(o.trace, std::ios::trunc);
         if (!trace) {
@@ -138,12 +140,12 @@ int runHeadless(const app::Options& o, const std::string& assets) {
         }
         world.trace().addSink([&trace](const std::string& line) { trace << line << '\n'; });
     }
-    eng::ScriptRunner runner(world, *script);  // listens to the trace from the first event
-    prefWarnings.attach(runner);
+    runner.emplace(world, *script);  // listens to the trace from the first event
+    prefWarnings.attach(*runner);
     if (!boot(world, o)) return 2;
     eng::ScriptRunner::applyPrefs(world, *script);
     startScenes(world, o);
-    return finish(runner, runner.run());
+    return finish(*runner, runner->run());
 }
 
 int checkAssets(const std::string& assets) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <ostream>
 #include <string>
 #include <utility>
@@ -342,6 +343,10 @@ struct Buttons : eng::Component {
 
 // A screen of buttons on a canvas whose centre is the screen's (540, 960), y up.
 struct RunnerTest : ::testing::Test {
+    // The runners listen to the world's trace until the world is gone, so they outlive it, and
+    // their scripts outlive them.
+    std::vector<std::unique_ptr<eng::script::Script>> scripts;
+    std::vector<std::unique_ptr<eng::ScriptRunner>> runners;
     enginetest::TestWorld tw;
     eng::World& world = tw.world;
     eng::Object* canvas = world.create("Canvas");
@@ -365,14 +370,15 @@ struct RunnerTest : ::testing::Test {
             ADD_FAILURE() << eng::script::formatError("s.txt", *e);
             return -1;
         }
-        parsedScript = std::get<eng::script::Script>(std::move(parsed));
-        eng::ScriptRunner runner(world, parsedScript);
+        scripts.push_back(std::make_unique<eng::script::Script>(
+            std::get<eng::script::Script>(std::move(parsed))));
+        runners.push_back(std::make_unique<eng::ScriptRunner>(world, *scripts.back()));
+        eng::ScriptRunner& runner = *runners.back();
         for (const std::string& w : outsideWarnings) runner.addWarning(w);
         int rc = runner.run();
         failure = runner.failure();
         return rc;
     }
-    eng::script::Script parsedScript;
     std::vector<std::string> outsideWarnings;
 };
 

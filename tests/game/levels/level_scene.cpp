@@ -2,10 +2,17 @@
 
 #include <variant>
 
+#include "services/AdsManagerAdmob.h"
+#include "services/FacebookManager.h"
+
 namespace leveltest {
 
 LevelScene::LevelScene(int level, std::initializer_list<Pref> prefs, unsigned seed)
     : level_(level) {
+    // Each scene starts as a fresh process does: the services keep process-wide state (loaded
+    // ads, started SDKs) that would otherwise carry one test's run into the next.
+    trickery::AdsManagerAdmob::reset();
+    trickery::FacebookManager::reset();
     eng::Platform p;
     p.prefs = &prefs_;
     p.device = &device_;

@@ -106,8 +106,7 @@ class LevelScene {
     eng::PrefStore prefs_;
     eng::HeadlessDevice device_{"English"};
     eng::HeadlessMixer mixer_;
-    std::unique_ptr<eng::World> world_;
-    std::unique_ptr<eng::Gestures> gestures_;
+    // What the world's trace sink writes to outlives the world.
     std::vector<std::string> trace_;
     std::vector<std::string> warnings_;
     struct Expected {
@@ -115,6 +114,8 @@ class LevelScene {
         bool seen;
     };
     std::vector<Expected> expected_;
+    std::unique_ptr<eng::World> world_;
+    std::unique_ptr<eng::Gestures> gestures_;
 };
 
 }  // namespace leveltest
