@@ -7,6 +7,7 @@
 #include "engine/world.h"
 #include "menu/SoundManager2.h"
 #include "menu/Vibration.h"
+#include "shell/BackKey.h"
 
 namespace trickery {
 
@@ -41,13 +42,24 @@ void BadAnswerClick::onDestroy() {
 
 void BadAnswerClick::update() {
     if (!canShowX) return;
-    for (eng::Vec2 tap : taps_.track(world().input().touches())) onTap(tap);
+    const auto& touches = world().input().touches();
+    for (const eng::Touch& t : touches)
+        if (t.phase == eng::TouchPhase::Began)
+            pressedInterface_ = hitsControl(t.position) || playfieldCovered();
+    for (eng::Vec2 tap : taps_.track(touches)) onTap(tap);
 }
 
 void BadAnswerClick::onTap(eng::Vec2 screen) {
+    if (pressedInterface_ || playfieldCovered()) return;
     if (!IsInRect(object(), screen)) return;
     if (CheckColliders(screen) || hitsControl(screen)) return;
     PlayBad(screen);
+}
+
+bool BadAnswerClick::playfieldCovered() const {
+    for (const BackKey* key : world().findAll<BackKey>())
+        if (key->anyPanelOpen()) return true;
+    return false;
 }
 
 bool BadAnswerClick::IsInRect(const eng::Object& rectObject, eng::Vec2 screen) const {

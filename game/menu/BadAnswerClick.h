@@ -45,9 +45,14 @@ class BadAnswerClick : public eng::Component, public InterstitialPacer {
   private:
     void onTap(eng::Vec2 screen);
     bool hitsControl(eng::Vec2 screen) const;
+    /// A panel of the frame (menu, map, notice, hint panel, ad) is open over the playfield.
+    bool playfieldCovered() const;
     eng::Task markerSequence(eng::ObjectRef marker);
     eng::Task pacingWait();
     TapClassifier taps_;
+    /// The touch being followed went down on a control or over a panel: whatever that control
+    /// does on release (even hiding itself), the tap belongs to the interface.
+    bool pressedInterface_ = false;
     eng::Sequence timer_;
 };
 

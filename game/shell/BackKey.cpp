@@ -1,5 +1,6 @@
 #include "shell/BackKey.h"
 
+#include "engine/camera.h"
 #include "engine/registry.h"
 #include "engine/render.h"
 #include "engine/world.h"
@@ -19,6 +20,18 @@ void BackKey::Back() {
         }
     }
     press(openButton);
+}
+
+bool BackKey::openOnScreen(const eng::Object& panel) {
+    if (!panel.activeInHierarchy()) return false;
+    return !panel.rect() ||
+           panel.screenPointInRect({eng::kScreenWidth / 2, eng::kScreenHeight / 2});
+}
+
+bool BackKey::anyPanelOpen() const {
+    for (const eng::ObjectRef& ref : panels)
+        if (const eng::Object* panel = ref.get(); panel && openOnScreen(*panel)) return true;
+    return false;
 }
 
 bool BackKey::press(const eng::ObjectRef& button) {

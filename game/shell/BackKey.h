@@ -8,7 +8,7 @@
 namespace trickery {
 
 class BackKey : public eng::Component {
-public:
+  public:
     /// Panels in front-to-back order, each with the button that closes it.
     std::vector<eng::ObjectRef> panels;
     std::vector<eng::ObjectRef> closeButtons;
@@ -18,8 +18,13 @@ public:
     void update() override;
     /// What one press of the back key does.
     void Back();
+    /// Some listed panel is open on screen. The level map stays active when it slides away, so
+    /// the active flag alone does not say it is in front.
+    bool anyPanelOpen() const;
+    /// Active and covering the middle of the screen.
+    static bool openOnScreen(const eng::Object& panel);
 
-private:
+  private:
     static bool press(const eng::ObjectRef& button);
 };
 
