@@ -293,5 +293,31 @@ TEST(GameManager, FindByNameSearchesTheWholeSubtree) {
     EXPECT_EQ(GameManager::findByName("Main", nullptr), nullptr);
 }
 
+
+// The menu shrinks the in-level panel as it opens; closing it, by its close button or by the
+// back key, grows the panel back to full size and hides the menu.
+TEST(GameManager, ClosingTheMenuRestoresTheInLevelPanel) {
+    for (bool backKey : {false, true}) {
+        SCOPED_TRACE(backKey ? "back key" : "close button");
+        Shell s;
+        s.enter(3);
+        eng::Object* panel = s.world.findAny("GamePanel");
+        s.click("MenuButton");
+        s.frames(30);
+        ASSERT_TRUE(s.active("Main"));
+        EXPECT_FLOAT_EQ(panel->localScale().x, 0.94f);
+        if (backKey) {
+            s.world.input().feedKey(eng::Input::Key::Escape);
+        } else {
+            s.click("MenuCloseButton");
+        }
+        s.frames(30);
+        EXPECT_FALSE(s.active("Main"));
+        EXPECT_FLOAT_EQ(panel->localScale().x, 1.0f);
+        EXPECT_FLOAT_EQ(panel->localScale().y, 1.0f);
+        EXPECT_FLOAT_EQ(panel->localPosition().x, 0.0f);
+    }
+}
+
 }  // namespace
 }  // namespace trickery
