@@ -44,6 +44,7 @@ void Level31::Reset() {
 void Level31::Press() {
     if (static_cast<float>(Score) == Value) {
         Win();
+        win = true;  // a level watching the answer (the safe of Level55) sees it as ValueCheker's
         return;
     }
     wrongPress();

@@ -22,7 +22,7 @@ class Level31 : public LevelScript {
     eng::ObjectRef targetPos;  ///< where the wrong-tap marker of a wrong text shows
     float wait = 0.3f;         ///< first wait of the win sequence
     eng::ObjectRef textwin;    ///< hidden with the in-level panel
-    bool win = false;          ///< ValueCheker accepted the answer
+    bool win = false;          ///< Press or ValueCheker accepted the answer
 
     // Waits `wait`, shows the marker, waits 2 s, then shows the win panel and hides whatever
     // "GamePanel" is active and `textwin`.
