@@ -186,7 +186,8 @@ int WindowApp::run(const std::function<bool(eng::World&)>& boot) {
 }
 
 void WindowApp::step(float dt) {
-    emulation_->frame();
+    // A scripted run sets the accelerometer itself; the keyboard's resting reading would undo it.
+    if (!config_.drive) emulation_->frame();
     world_->frame(dt);
     feedback_.clock += dt;
     syncTextInput();

@@ -1,6 +1,7 @@
 #!/bin/sh
 # Runs input scripts in the window build under Xvfb: a passing one writes its screenshot at the
-# end and exits 0, a failing one says which line failed, exits 1 and still writes the picture.
+# end and exits 0, a scripted tilt reaches the game, a failing one says which line failed,
+# exits 1 and still writes the picture.
 #   script_screenshot_test.sh TRICKERY PNG_CHECK WORKDIR
 # Exits 77 (skipped) when Xvfb is not installed.
 set -u
@@ -28,6 +29,18 @@ cat "$work/out.txt"
 [ $rc -eq 0 ] || { echo "the passing script exited with $rc"; exit 1; }
 "$check" "$work/menu.png" 1080x1920 || exit 1
 grep -q '"MaxLevel": *13' "$work/prefs/prefs.json" || { echo "the script's prefs were not used"; exit 1; }
+
+# The script's accelerometer reading holds: the keyboard emulation must not reset it.
+cat >"$work/tip.txt" <<'SCRIPT'
+pref set MaxLevel 55
+frames 5
+accel 0 0.5 -0.5
+wait 4
+expect active "WinPanel"
+SCRIPT
+run --script "$work/tip.txt" --level 56 --prefs "$work/prefs-tip"
+rc=$?
+[ $rc -eq 0 ] || { tail -5 "$work/out.txt"; echo "the tilt script exited with $rc"; exit 1; }
 
 printf 'frames 3\nexpect active "NoSuchThing"\n' >"$work/fails.txt"
 run --script "$work/fails.txt" --screenshot "$work/fails.png"
