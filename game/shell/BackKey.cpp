@@ -14,7 +14,7 @@ void BackKey::update() {
 void BackKey::Back() {
     for (std::size_t i = 0; i < panels.size() && i < closeButtons.size(); ++i) {
         eng::Object* panel = panels[i].get();
-        if (panel && panel->activeInHierarchy()) {
+        if (panel && openOnScreen(*panel)) {
             press(closeButtons[i]);
             return;  // one press closes one panel
         }

@@ -1,6 +1,6 @@
 #pragma once
 // The back key (Esc on a desktop, the back button on a phone): closes the panel in front, as
-// its own close button would, or opens the menu when no panel is open.
+// its own close button would, or opens the menu when no panel is open on screen.
 #include <vector>
 
 #include "engine/component.h"
