@@ -37,8 +37,10 @@ std::string languageName(std::string_view code) {
 
 std::string systemLanguageFrom(const std::vector<std::string>& codes) {
     if (codes.empty()) return "English";
+    // A locale the table does not know is a language of its own, not English: the game's
+    // detection then treats it as it treats every language but English.
     std::string name = languageName(codes.front());
-    return name.empty() ? "English" : name;
+    return name.empty() ? "Unknown" : name;
 }
 
 }  // namespace sdl

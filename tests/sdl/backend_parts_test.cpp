@@ -59,10 +59,12 @@ TEST(Languages, LocaleCodesBecomeEnglishNames) {
         EXPECT_EQ(sdl::languageName(c.code), c.name) << c.code;
 }
 
-TEST(Languages, TheFirstPreferredLocaleDecidesAndUnknownIsEnglish) {
+TEST(Languages, TheFirstPreferredLocaleDecidesAndUnknownMatchesNothing) {
     EXPECT_EQ(sdl::systemLanguageFrom({"ru", "en"}), "Russian");
     EXPECT_EQ(sdl::systemLanguageFrom({"en", "ru"}), "English");
-    EXPECT_EQ(sdl::systemLanguageFrom({"eo", "ru"}), "English");
+    EXPECT_EQ(sdl::systemLanguageFrom({"en_GB"}), "English");
+    EXPECT_EQ(sdl::systemLanguageFrom({"eo", "en"}), "Unknown");
+    EXPECT_EQ(sdl::systemLanguageFrom({"C"}), "Unknown");
     EXPECT_EQ(sdl::systemLanguageFrom({}), "English");
 }
 
