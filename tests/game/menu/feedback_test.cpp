@@ -1,7 +1,12 @@
 // Wrong-tap marker, tap effect and the interstitial pacing timer on the feedback prefab.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <regex>
+
 #include "engine/audio.h"
+#include "engine/render.h"
 #include "menu/BadAnswerClick.h"
 #include "menu/TouchEffectHelper.h"
 #include "menu_world.h"
@@ -69,8 +74,11 @@ TEST_F(Feedback, GesturesAndTargets) {
         {"tap on an interface object with a collider", {540, 360}, {540, 360}, false, true},
         {"tap on a button", {840, 360}, {840, 360}, false, true},
         {"tap on a world collider", {540, 1344}, {540, 1344}, false, true},
-        {"tap 100 px from a circle of 96 px: inside the tolerance", {640, 1344}, {640, 1344},
-         false, true},
+        {"tap 100 px from a circle of 96 px: inside the tolerance",
+         {640, 1344},
+         {640, 1344},
+         false,
+         true},
         {"tap 120 px from the circle", {660, 1344}, {660, 1344}, true, true},
         {"60 px down and 10 sideways is a swipe", {300, 900}, {310, 960}, false, false},
         {"60 px sideways is a swipe", {300, 900}, {360, 900}, false, false},
@@ -84,7 +92,8 @@ TEST_F(Feedback, GesturesAndTargets) {
         EXPECT_EQ(copiesOf(w, "BadMarker"), g.marker ? 1 : 0);
         EXPECT_EQ(copiesOf(w, "TapEffect"), g.effect ? 1 : 0);
         if (g.marker) {
-            eng::Vec2 at = w.world.camera().worldToScreen(firstCopy(w, "BadMarker")->position().xy());
+            eng::Vec2 at =
+                w.world.camera().worldToScreen(firstCopy(w, "BadMarker")->position().xy());
             EXPECT_NEAR(at.x, g.to.x, 0.5);
             EXPECT_NEAR(at.y, g.to.y, 0.5);
         }
@@ -154,6 +163,53 @@ TEST_F(Feedback, InstanceFollowsTheScene) {
     w.frames(1);
     ASSERT_NE(BadAnswerClick::Instance, nullptr);
     EXPECT_FALSE(BadAnswerClick::Instance->CanShowAds) << "a new level starts a new period";
+}
+
+// The tap ripple must read on the day background (cream) and on the night one (ink blue): some
+// ring of its art, at the ripple's starting alpha, stands out from each by at least 3 : 1.
+struct Rgb {
+    double r, g, b;
+};
+
+Rgb hexColor(const std::string& hex) {
+    auto c = [&](int i) { return std::stoi(hex.substr(1 + 2 * i, 2), nullptr, 16) / 255.0; };
+    return {c(0), c(1), c(2)};
+}
+
+double luminance(Rgb c) {
+    auto lin = [](double v) {
+        return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * lin(c.r) + 0.7152 * lin(c.g) + 0.0722 * lin(c.b);
+}
+
+double contrast(Rgb a, Rgb b) {
+    double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+TEST(TapRipple, OneRingStandsOutOnTheDayAndTheNightBackground) {
+    MenuWorld w;
+    ASSERT_TRUE(w.load("feedback.json"));
+    auto* image = w.obj("TapEffect").get<eng::Image>();
+    ASSERT_NE(image, nullptr);
+    auto svg = w.world.assets().read("art/" + image->art);
+    ASSERT_TRUE(svg.has_value()) << image->art;
+    const double startAlpha = 0.8;  // the clip "TapRipple" starts at this alpha
+    std::regex ring(R"re(stroke="(#[0-9A-Fa-f]{6})"[^>]*stroke-opacity="([0-9.]+)")re");
+    for (const char* background : {"#F4EBD9", "#1D2545"}) {
+        SCOPED_TRACE(background);
+        Rgb bg = hexColor(background);
+        double best = 1;
+        for (auto it = std::sregex_iterator(svg->begin(), svg->end(), ring);
+             it != std::sregex_iterator(); ++it) {
+            Rgb c = hexColor((*it)[1]);
+            double a = std::stod((*it)[2]) * startAlpha;
+            Rgb seen{c.r * a + bg.r * (1 - a), c.g * a + bg.g * (1 - a), c.b * a + bg.b * (1 - a)};
+            best = std::max(best, contrast(seen, bg));
+        }
+        EXPECT_GE(best, 3.0);
+    }
 }
 
 }  // namespace
