@@ -29,7 +29,9 @@ TEST(GameOverTranslateStart, WritesTheWinPanelOfScene7) {
         w.prefs.setInt("Translate", c.translate);
         w.prefs.setInt("Sound", c.sound);
         eng::Object& panel = w.obj("WinPanel");
-        auto* source = panel.add<eng::AudioSource>();
+        // The shell's win panel carries its own source; the one GameOverTranslate switches.
+        auto* source = panel.get<eng::AudioSource>();
+        if (!source) source = panel.add<eng::AudioSource>();
         auto* t = panel.add<trickery::GameOverTranslate>();
         auto textOn = [&](const char* n) { return w.obj(n).get<eng::Text>(); };
         for (const char* n : {"WinText", "WinText2", "ContinueTxt", "ContinueTxt2"}) textOn(n)->text = "";
