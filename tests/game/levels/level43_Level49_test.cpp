@@ -42,11 +42,14 @@ TEST(Level43_Level49, OnlyASidewaysSlideOfMoreThan200PxSetsGearOneSpinning) {
 
 TEST(Level43_Level49, TheStillGearOnTheAxleDoesNothingAndCanBeMovedAgain) {
     Bench b;
-    b.drag("GearOne", "MeshSpot", 0.6);
+    // Two short moves, neither sideways by more than 200 px, bring it there still.
+    b.drag("GearOne", b.at("GearOne") + eng::Vec2{-170, 230}, 0.4);
+    b.frames(2);  // the finger lifted: the next move is measured afresh
+    b.drag("GearOne", "MeshSpot", 0.4);
     b.wait(3);
     EXPECT_FALSE(b.one().isMoveTwo);
     EXPECT_FALSE(b.marker());
-    b.slide(260);  // it still takes presses
+    b.slide(-260);  // it still takes presses
     b.frames(2);
     EXPECT_TRUE(Level49::isRotate);
     EXPECT_FALSE(b.one().isMoveTwo) << "slid off the axle";
@@ -56,7 +59,7 @@ TEST(Level43_Level49, TheStillGearOnTheAxleDoesNothingAndCanBeMovedAgain) {
 
 TEST(Level43_Level49, TheSpinningGearMeshesOnTheAxleAndTurnsGearTwoTheOtherWay) {
     Bench b;
-    b.slide(260);
+    b.slide(-260);
     b.drag("GearTwo", b.at("GearTwo") + eng::Vec2{150, -200}, 0.4);  // moved off its seat
     b.drag("GearOne", "MeshSpot", 0.4);
     ASSERT_TRUE(b.one().isMoveTwo);
