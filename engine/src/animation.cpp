@@ -12,7 +12,8 @@ float Clip::sample(const Track& track, float t) {
     const auto& k = track.keys;
     if (t <= k.front().time) return k.front().value;
     if (t >= k.back().time) return k.back().value;
-    auto hi = std::upper_bound(k.begin(), k.end(), t, [](float v, const Key& key) { return v < key.time; });
+    auto hi = std::upper_bound(k.begin(), k.end(), t,
+                               [](float v, const Key& key) { return v < key.time; });
     auto lo = hi - 1;
     if (track.property == Property::Active) return lo->value;
     float span = hi->time - lo->time;
@@ -38,18 +39,47 @@ void applyTrack(Object& o, const Clip::Track& track, float v) {
     using P = Clip::Property;
     Vec3 p = o.localPosition(), s = o.localScale();
     switch (track.property) {
-        case P::PosX: p.x = v; o.setLocalPosition(p); break;
-        case P::PosY: p.y = v; o.setLocalPosition(p); break;
-        case P::PosZ: p.z = v; o.setLocalPosition(p); break;
-        case P::Rot: o.setLocalRotation(v); break;
-        case P::Scale: o.setLocalScale({v, v, s.z}); break;
-        case P::ScaleX: s.x = v; o.setLocalScale(s); break;
-        case P::ScaleY: s.y = v; o.setLocalScale(s); break;
-        case P::Alpha: setAlpha(o, v, 3); break;
-        case P::ColorR: setAlpha(o, v, 0); break;
-        case P::ColorG: setAlpha(o, v, 1); break;
-        case P::ColorB: setAlpha(o, v, 2); break;
-        case P::Active: o.setActive(v >= 0.5f); break;
+        case P::PosX:
+            p.x = v;
+            o.setLocalPosition(p);
+            break;
+        case P::PosY:
+            p.y = v;
+            o.setLocalPosition(p);
+            break;
+        case P::PosZ:
+            p.z = v;
+            o.setLocalPosition(p);
+            break;
+        case P::Rot:
+            o.setLocalRotation(v);
+            break;
+        case P::Scale:
+            o.setLocalScale({v, v, s.z});
+            break;
+        case P::ScaleX:
+            s.x = v;
+            o.setLocalScale(s);
+            break;
+        case P::ScaleY:
+            s.y = v;
+            o.setLocalScale(s);
+            break;
+        case P::Alpha:
+            setAlpha(o, v, 3);
+            break;
+        case P::ColorR:
+            setAlpha(o, v, 0);
+            break;
+        case P::ColorG:
+            setAlpha(o, v, 1);
+            break;
+        case P::ColorB:
+            setAlpha(o, v, 2);
+            break;
+        case P::Active:
+            o.setActive(v >= 0.5f);
+            break;
     }
 }
 
@@ -72,7 +102,9 @@ void Animation::stop(const std::string& name) {
     std::erase_if(running_, [&](const Running& r) { return r.clip->name == name; });
 }
 
-void Animation::stopAll() { running_.clear(); }
+void Animation::stopAll() {
+    running_.clear();
+}
 
 bool Animation::isPlaying(const std::string& name) const {
     return std::any_of(running_.begin(), running_.end(),

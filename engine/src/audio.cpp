@@ -22,12 +22,16 @@ void AudioSource::stop() {
     voice_ = 0;
 }
 
-bool AudioSource::isPlaying() const { return voice_ != 0 && world().mixer().voicePlaying(voice_); }
+bool AudioSource::isPlaying() const {
+    return voice_ != 0 && world().mixer().voicePlaying(voice_);
+}
 
 void AudioSource::onEnable() {
     if (playOnAwake) play();
 }
 
-void AudioSource::onDisable() { stop(); }
+void AudioSource::onDisable() {
+    stop();
+}
 
 }  // namespace eng

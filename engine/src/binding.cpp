@@ -10,8 +10,8 @@ bool Binding::invoke() const {
     if (!o) return false;
     Component* c = o->getByTypeName(component);
     if (!c || !c->type()) {
-        o->world().log("call " + component + "." + operation + ": \"" + o->path() +
-                       "\" has no " + component);
+        o->world().log("call " + component + "." + operation + ": \"" + o->path() + "\" has no " +
+                       component);
         return false;
     }
     auto it = c->type()->operations.find(operation);

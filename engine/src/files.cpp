@@ -1,11 +1,10 @@
 #include "engine/files.h"
 
-#include <algorithm>
-
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -136,7 +135,8 @@ class HostFileSystem final : public FileSystem {
         std::error_code ec;
         for (auto it = std::filesystem::recursive_directory_iterator(dir, ec);
              !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
-            if (it->is_regular_file(ec)) out.push_back(std::filesystem::relative(it->path(), dir, ec).string());
+            if (it->is_regular_file(ec))
+                out.push_back(std::filesystem::relative(it->path(), dir, ec).string());
         }
         std::sort(out.begin(), out.end());
         return out;

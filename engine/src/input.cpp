@@ -21,10 +21,18 @@ bool Input::backPressedThisFrame() const {
     return false;
 }
 
-void Input::feedDown(int id, Vec2 p) { pending_.push_back({Pending::Down, id, p}); }
-void Input::feedMove(int id, Vec2 p) { pending_.push_back({Pending::Move, id, p}); }
-void Input::feedUp(int id) { pending_.push_back({Pending::Up, id, {}}); }
-void Input::feedCancel(int id) { pending_.push_back({Pending::Cancel, id, {}}); }
+void Input::feedDown(int id, Vec2 p) {
+    pending_.push_back({Pending::Down, id, p});
+}
+void Input::feedMove(int id, Vec2 p) {
+    pending_.push_back({Pending::Move, id, p});
+}
+void Input::feedUp(int id) {
+    pending_.push_back({Pending::Up, id, {}});
+}
+void Input::feedCancel(int id) {
+    pending_.push_back({Pending::Cancel, id, {}});
+}
 
 void Input::beginFrame() {
     std::erase_if(touches_, [](const Touch& t) {

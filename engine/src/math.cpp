@@ -27,15 +27,17 @@ std::optional<Color> parseColor(std::string_view text) {
 }
 
 std::string formatColor(Color c) {
-    auto byte = [](float v) { return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); };
+    auto byte = [](float v) {
+        return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255));
+    };
     char buf[16];
     std::snprintf(buf, sizeof buf, "#%02X%02X%02X%02X", byte(c.r), byte(c.g), byte(c.b), byte(c.a));
     return buf;
 }
 
 Affine Affine::then(const Affine& o) const {
-    return {o.a * a + o.c * b,       o.b * a + o.d * b,       o.a * c + o.c * d,
-            o.b * c + o.d * d,       o.a * tx + o.c * ty + o.tx, o.b * tx + o.d * ty + o.ty};
+    return {o.a * a + o.c * b, o.b * a + o.d * b,          o.a * c + o.c * d,
+            o.b * c + o.d * d, o.a * tx + o.c * ty + o.tx, o.b * tx + o.d * ty + o.ty};
 }
 
 Affine Affine::inverse() const {
@@ -51,6 +53,8 @@ Affine Affine::trs(Vec2 t, float degrees, Vec2 s) {
     return {cs * s.x, sn * s.x, -sn * s.y, cs * s.y, t.x, t.y};
 }
 
-float Affine::rotationDegrees() const { return std::atan2(b, a) * 180.0f / 3.14159265358979f; }
+float Affine::rotationDegrees() const {
+    return std::atan2(b, a) * 180.0f / 3.14159265358979f;
+}
 
 }  // namespace eng

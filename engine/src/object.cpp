@@ -9,7 +9,9 @@
 
 namespace eng {
 
-Object* ObjectRef::get() const { return world_ ? world_->objectAt(index_, generation_) : nullptr; }
+Object* ObjectRef::get() const {
+    return world_ ? world_->objectAt(index_, generation_) : nullptr;
+}
 
 Object::Object(World& world, std::string name) : world_(&world), name_(std::move(name)) {}
 Object::~Object() = default;
@@ -74,9 +76,15 @@ std::string Object::path() const {
     return parent_ ? parent_->path() + "/" + name_ : name_;
 }
 
-void Object::setLocalPosition(Vec3 p) { localPosition_ = p; }
-void Object::setLocalRotation(float degrees) { localRotation_ = degrees; }
-void Object::setLocalScale(Vec3 s) { localScale_ = s; }
+void Object::setLocalPosition(Vec3 p) {
+    localPosition_ = p;
+}
+void Object::setLocalRotation(float degrees) {
+    localRotation_ = degrees;
+}
+void Object::setLocalScale(Vec3 s) {
+    localScale_ = s;
+}
 
 Affine Object::worldMatrix() const {
     Affine local = Affine::trs(localPosition_.xy(), localRotation_, localScale_.xy());
@@ -125,7 +133,11 @@ void Component::setEnabled(bool enabled) {
     }
 }
 
-Sequence Component::startSequence(Task task) { return world().scheduler().start(*this, std::move(task)); }
-void Component::stopAllSequences() { world().scheduler().stopOwnedBy(*this); }
+Sequence Component::startSequence(Task task) {
+    return world().scheduler().start(*this, std::move(task));
+}
+void Component::stopAllSequences() {
+    world().scheduler().stopOwnedBy(*this);
+}
 
 }  // namespace eng

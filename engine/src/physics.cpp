@@ -18,12 +18,17 @@ namespace {
 // Box2D needs a finite segment; the camera sees ten units, so this is "no limit".
 constexpr float kLongestRay = 1.0e4f;
 
-b2Vec2 toB2(Vec2 v) { return {v.x, v.y}; }
-Vec2 fromB2(b2Vec2 v) { return {v.x, v.y}; }
+b2Vec2 toB2(Vec2 v) {
+    return {v.x, v.y};
+}
+Vec2 fromB2(b2Vec2 v) {
+    return {v.x, v.y};
+}
 
 Collider* colliderOf(b2Fixture* f) {
     // Box2D keeps user data as an integer; it holds the collider we stored at creation.
-    return reinterpret_cast<Collider*>(f->GetUserData().pointer);  // NOLINT(performance-no-int-to-ptr)
+    return reinterpret_cast<Collider*>(
+        f->GetUserData().pointer);  // NOLINT(performance-no-int-to-ptr)
 }
 
 /// A collider as Box2D holds it: the body sits at the object's world origin with its rotation,
@@ -47,7 +52,9 @@ struct Outline {
     b2Transform transform() const { return b2Transform(position, b2Rot(angle)); }
 };
 
-float cross(b2Vec2 a, b2Vec2 b) { return a.x * b.y - a.y * b.x; }
+float cross(b2Vec2 a, b2Vec2 b) {
+    return a.x * b.y - a.y * b.x;
+}
 
 // b2PolygonShape::Set asserts when fewer than three points remain after it merges close ones,
 // or when their hull has no area; such a shape gets no fixture instead.
@@ -65,8 +72,8 @@ bool soundPolygon(const Outline& o) {
     for (int i = 0; i < n; ++i)
         for (int j = i + 1; j < n; ++j)
             for (int k = j + 1; k < n; ++k)
-                twiceArea = std::max(twiceArea,
-                                     std::abs(cross(kept[j] - kept[i], kept[k] - kept[i])));
+                twiceArea =
+                    std::max(twiceArea, std::abs(cross(kept[j] - kept[i], kept[k] - kept[i])));
     return n >= 3 && twiceArea > 2e-6f;
 }
 
@@ -135,10 +142,14 @@ bool outlineContains(const Outline& o, Vec2 p) {
 }
 
 /// In the world now: not switched off, not on an inactive or destroyed object.
-bool present(const Collider& c) { return !c.object().destroyed() && c.isActiveAndEnabled(); }
+bool present(const Collider& c) {
+    return !c.object().destroyed() && c.isActiveAndEnabled();
+}
 
 /// What queries see: present, and with a shape (a collapsed one may still await the next step).
-bool queryable(const Collider& c) { return present(c) && outlineOf(c).valid; }
+bool queryable(const Collider& c) {
+    return present(c) && outlineOf(c).valid;
+}
 
 }  // namespace
 
@@ -205,8 +216,10 @@ void Physics::Impl::sync(bool mayRemove) {
             continue;
         }
         Outline o = outlineOf(*e.collider);
-        if (!e.body) createBody(e, o);
-        else follow(e, o, mayRemove);
+        if (!e.body)
+            createBody(e, o);
+        else
+            follow(e, o, mayRemove);
     }
 }
 
@@ -247,8 +260,10 @@ void Physics::Impl::follow(Entry& e, const Outline& o, bool mayDetach) {
     e.outline = o;
     // Reshaping in place keeps the contacts, so growing is not an exit and a new enter.
     if (reshaped && o.valid) {
-        if (e.fixture) shapeOutline(*e.fixture->GetShape(), o);
-        else attach(e);
+        if (e.fixture)
+            shapeOutline(*e.fixture->GetShape(), o);
+        else
+            attach(e);
     }
     e.body->SetTransform(o.position, o.angle);  // also refits the fixture's broad-phase box
 }
@@ -336,7 +351,9 @@ void Physics::step() {
     s.stepping = false;
 }
 
-std::uint64_t Physics::stepCount() const { return impl_->steps; }
+std::uint64_t Physics::stepCount() const {
+    return impl_->steps;
+}
 
 void Physics::add(Collider& c) {
     auto& entries = impl_->entries;
@@ -421,7 +438,11 @@ bool Collider::overlapPoint(Vec2 world) const {
     return present(*this) && outlineContains(outlineOf(*this), world);
 }
 
-void Collider::awake() { world().physics().add(*this); }
-void Collider::onDestroy() { world().physics().remove(*this); }
+void Collider::awake() {
+    world().physics().add(*this);
+}
+void Collider::onDestroy() {
+    world().physics().remove(*this);
+}
 
 }  // namespace eng

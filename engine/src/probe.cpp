@@ -16,7 +16,9 @@ void EventProbe::onPointerUp(const PointerEvent&) {
     finger_ = -1;
 }
 
-void EventProbe::onPointerClick(const PointerEvent&) { world().info("probe " + object().name() + " click"); }
+void EventProbe::onPointerClick(const PointerEvent&) {
+    world().info("probe " + object().name() + " click");
+}
 
 void EventProbe::onTriggerEnter(Collider& other) {
     world().info("probe " + object().name() + " enter " + other.object().name());
@@ -36,6 +38,8 @@ void EventProbe::update() {
 
 void linkProbe() {}
 
-ENG_COMPONENT(EventProbe) { t.field("followPointer", &EventProbe::followPointer); }
+ENG_COMPONENT(EventProbe) {
+    t.field("followPointer", &EventProbe::followPointer);
+}
 
 }  // namespace eng

@@ -30,7 +30,9 @@ std::size_t characterCount(const std::string& s) {
 }
 }  // namespace
 
-bool InputField::focused() const { return world().focusedField() == this; }
+bool InputField::focused() const {
+    return world().focusedField() == this;
+}
 
 void InputField::setText(std::string t) {
     text = std::move(t);
@@ -42,7 +44,9 @@ void InputField::awake() {
     refresh();
 }
 
-void InputField::onPointerClick(const PointerEvent&) { world().setFocusedField(this); }
+void InputField::onPointerClick(const PointerEvent&) {
+    world().setFocusedField(this);
+}
 
 void InputField::onDisable() {
     if (focused()) world().setFocusedField(nullptr);

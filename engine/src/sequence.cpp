@@ -1,6 +1,5 @@
-#include "engine/scheduler.h"
-
 #include "engine/component.h"
+#include "engine/scheduler.h"
 #include "engine/world.h"
 
 namespace eng {
@@ -20,11 +19,16 @@ Scheduler::~Scheduler() {
         for (auto& e : *list) e.handle.destroy();
 }
 
-double Scheduler::now() const { return time_.time; }
-std::uint64_t Scheduler::frame() const { return time_.frameCount; }
+double Scheduler::now() const {
+    return time_.time;
+}
+std::uint64_t Scheduler::frame() const {
+    return time_.frameCount;
+}
 
 Sequence Scheduler::start(Component& owner, Task task) {
-    Entry e{task.release(), std::make_shared<Sequence::Control>(), ObjectRef(&owner.object()), &owner};
+    Entry e{task.release(), std::make_shared<Sequence::Control>(), ObjectRef(&owner.object()),
+            &owner};
     Sequence seq(e.control);
     // Run at once up to the first wait, like a call.
     Scheduler* previous = current_;

@@ -38,7 +38,8 @@ World::World(Platform platform) : platform_(std::move(platform)) {
         ownPrefs_ = std::make_unique<PrefStore>();
         platform_.prefs = ownPrefs_.get();
     }
-    if (!platform_.log) platform_.log = [](const std::string& m) { std::fprintf(stderr, "%s\n", m.c_str()); };
+    if (!platform_.log)
+        platform_.log = [](const std::string& m) { std::fprintf(stderr, "%s\n", m.c_str()); };
     physics_ = std::make_unique<Physics>(*this);
     scheduler_ = std::make_unique<Scheduler>(time_);
     assets_ = std::make_unique<Assets>(*platform_.files, platform_.assetRoot);
@@ -153,8 +154,10 @@ Object* World::findAny(std::string_view nameOrPath) const {
     Object* head = nullptr;
     for (Object* r : roots_) {
         if (r->destroyed_) continue;
-        if (r->name_ == first) head = r;
-        else head = r->findChild(first);
+        if (r->name_ == first)
+            head = r;
+        else
+            head = r->findChild(first);
         if (head) break;
     }
     if (!head || slash == std::string_view::npos) return head;
@@ -194,7 +197,9 @@ void World::onComponentActivated(Component& c) {
     }
 }
 
-void World::onActiveChanged(Object& object) { notifyTree(object, object.activeInHierarchy()); }
+void World::onActiveChanged(Object& object) {
+    notifyTree(object, object.activeInHierarchy());
+}
 
 void World::notifyTree(Object& o, bool active) {
     if (o.destroyed_) return;
@@ -240,7 +245,9 @@ void World::info(const std::string& message) {
     platform_.log(message);
 }
 
-void World::post(std::function<void()> f) { posted_.push_back(std::move(f)); }
+void World::post(std::function<void()> f) {
+    posted_.push_back(std::move(f));
+}
 
 void World::frame(float unscaledDt) {
     time_.unscaledDeltaTime = unscaledDt;
@@ -335,7 +342,9 @@ void World::removeDestroyed() {
 
 // --- scenes ---
 
-void World::loadScene(int index) { pendingScene_ = index; }
+void World::loadScene(int index) {
+    pendingScene_ = index;
+}
 
 void World::unloadScene() {
     for (Object* r : std::vector<Object*>(roots_))

@@ -106,7 +106,8 @@ void World::dispatchPointerUp(const Touch& t) {
 
 void World::dispatchPointers() {
     for (const Touch& t : input_.touches()) {
-        if (t.phase == TouchPhase::Began) dispatchPointerDown(t);
+        if (t.phase == TouchPhase::Began)
+            dispatchPointerDown(t);
         else if (t.phase == TouchPhase::Ended || t.phase == TouchPhase::Cancelled)
             dispatchPointerUp(t);
     }

@@ -6,7 +6,7 @@
 namespace trickery {
 
 class GameOverTranslate : public eng::Component {
-public:
+  public:
     eng::ComponentRef<eng::Text> WinText, WinText2, ContinueTxt, ContinueTxt2;
     void start() override;
 };

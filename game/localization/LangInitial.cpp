@@ -11,9 +11,8 @@ ENG_COMPONENT(LangInitial) {}
 std::vector<LeanLanguage> LangInitial::table() {
     LeanLanguage english;
     english.Name = "English";
-    english.Cultures() = {"en",    "en-GB", "en-US", "en-AU",      "en-CA",
-                          "en-NZ", "en-IE", "en-ZA", "en-JM",      "en-en029",
-                          "en-BZ", "en-BZ", "en-TT", "en-ZW",      "en-PH"};
+    english.Cultures() = {"en",    "en-GB",    "en-US", "en-AU", "en-CA", "en-NZ", "en-IE", "en-ZA",
+                          "en-JM", "en-en029", "en-BZ", "en-BZ", "en-TT", "en-ZW", "en-PH"};
     LeanLanguage russian;
     russian.Name = "Russian";
     russian.Cultures() = {"ru", "ru-RU"};

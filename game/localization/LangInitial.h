@@ -12,7 +12,7 @@
 namespace trickery {
 
 class LangInitial : public eng::Component {
-public:
+  public:
     std::vector<LeanLanguage> languages;
 
     std::vector<LeanLanguage>& Languages() { return languages; }

@@ -14,9 +14,11 @@ struct LeanLanguage {
         return *cultures_;
     }
     bool hasCultures() const { return cultures_.has_value(); }
-    const std::vector<std::string>* culturesIfSet() const { return cultures_ ? &*cultures_ : nullptr; }
+    const std::vector<std::string>* culturesIfSet() const {
+        return cultures_ ? &*cultures_ : nullptr;
+    }
 
-private:
+  private:
     std::optional<std::vector<std::string>> cultures_;
 };
 

@@ -28,11 +28,11 @@ void MenuTranslate::start() {
     Value = prefs.getInt("Translate");
     if (Value != 0) return;
     const std::pair<eng::ComponentRef<eng::Text>*, const loc::TwoLang*> rows[] = {
-        {&SoundTxt, &loc::Sound},       {&MusicTxt, &loc::Music},
+        {&SoundTxt, &loc::Sound},         {&MusicTxt, &loc::Music},
         {&VibrationTxt, &loc::Vibration}, {&LanguageTxt, &loc::Language},
-        {&BonusTxt, &loc::Bonus},       {&OcenkaTxt, &loc::Ocenka},
-        {&OtsivTxt, &loc::Otsiv},       {&UsloviaIspTxt, &loc::UsloviaIsp},
-        {&PolitikaTxt, &loc::Politika}, {&ShareTxt, &loc::Share},
+        {&BonusTxt, &loc::Bonus},         {&OcenkaTxt, &loc::Ocenka},
+        {&OtsivTxt, &loc::Otsiv},         {&UsloviaIspTxt, &loc::UsloviaIsp},
+        {&PolitikaTxt, &loc::Politika},   {&ShareTxt, &loc::Share},
     };
     for (auto [field, table] : rows)
         if (auto* text = field->get()) text->text = std::string((*table)[Value]);

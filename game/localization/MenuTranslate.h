@@ -7,7 +7,7 @@
 namespace trickery {
 
 class MenuTranslate : public eng::Component {
-public:
+  public:
     int Value = 0;
     eng::ComponentRef<eng::Text> SoundTxt, MusicTxt, VibrationTxt, LanguageTxt, BonusTxt;
     eng::ComponentRef<eng::Text> OcenkaTxt, OtsivTxt, UsloviaIspTxt, PolitikaTxt, ShareTxt;

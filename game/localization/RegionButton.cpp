@@ -35,7 +35,9 @@ void RegionButton::onDestroy() {
     subscription_ = 0;
 }
 
-void RegionButton::OnClick() { RegionController::SetSelectedRegion(world(), ID); }
+void RegionButton::OnClick() {
+    RegionController::SetSelectedRegion(world(), ID);
+}
 
 void RegionButton::OnChangeSub() {
     if (auto* bg = background.get())

@@ -6,7 +6,7 @@ namespace trickery {
 
 /// One button of the region group; the selected one is highlighted.
 class RegionButton : public eng::Component {
-public:
+  public:
     int ID = 0;
     eng::ComponentRef<eng::Image> background;
     eng::Color activeColor{1, 1, 1, 1};
@@ -17,7 +17,7 @@ public:
     void start() override;
     void onDestroy() override;
 
-private:
+  private:
     int subscription_ = 0;
 };
 

@@ -7,7 +7,9 @@
 
 namespace trickery {
 
-int RegionController::SelectedRegion(eng::World& world) { return world.prefs().getInt("RegionType"); }
+int RegionController::SelectedRegion(eng::World& world) {
+    return world.prefs().getInt("RegionType");
+}
 
 void RegionController::SetSelectedRegion(eng::World& world, int value) {
     if (value == SelectedRegion(world)) return;

@@ -11,7 +11,7 @@ class World;
 namespace trickery {
 
 class RegionController {
-public:
+  public:
     using Handler = std::function<void()>;
     static int SelectedRegion(eng::World& world);
     /// Stores `value` and notifies every handler, unless it is already the stored one.
@@ -21,7 +21,7 @@ public:
     static void unsubscribe(int id);
     static inline std::vector<std::pair<int, Handler>> OnSelectRegion;
 
-private:
+  private:
     static inline int nextId_ = 1;
 };
 

@@ -6,7 +6,7 @@ namespace trickery {
 
 /// The level map's title; the map refreshes it each time it opens.
 class ScrollMenu : public eng::Component {
-public:
+  public:
     eng::ComponentRef<eng::Text> LevelsTxt;
     void start() override { UpdateUi(); }
     void UpdateUi();

@@ -9,13 +9,13 @@
 namespace trickery {
 
 class MenuButtons : public eng::Component {
-public:
-    eng::ObjectRef closeVibr;   ///< set from the stored value at start
+  public:
+    eng::ObjectRef closeVibr;  ///< set from the stored value at start
     eng::ObjectRef MenuPanel;
     eng::ObjectRef closeMus;
     eng::ObjectRef closeVibr_;  ///< flipped by the vibration switch
     eng::ObjectRef closeSound;
-    eng::ObjectRef GamePanel;   ///< found by name at start
+    eng::ObjectRef GamePanel;  ///< found by name at start
 
     eng::ComponentRef<eng::Text> SoundTxt, MusicTxt, VibrationTxt, LanguageTxt, BonusTxt;
     eng::ComponentRef<eng::Text> OcenkaTxt, OtsivTxt, UsloviaIspTxt, PolitikaTxt, ShareTxt;
@@ -41,7 +41,7 @@ public:
     /// Writes row `i` of the ten menu label tables.
     void ApplyMenuTexts(int i);
 
-private:
+  private:
     void applyMusic(bool on);
     void writeLanguage(int i);
     void writePlaceholder(int i);

@@ -23,15 +23,21 @@ void playOnce(eng::World& world, const eng::ComponentRef<eng::AudioSource>& sour
 }
 }  // namespace
 
-void SoundManager2::ClickSound() { playOnce(world(), aus1, buttonAuc); }
+void SoundManager2::ClickSound() {
+    playOnce(world(), aus1, buttonAuc);
+}
 
-void SoundManager2::GetHintSound() { playOnce(world(), aus2, hintAuc); }
+void SoundManager2::GetHintSound() {
+    playOnce(world(), aus2, hintAuc);
+}
 
 SoundManager2* SoundManager2::find(eng::World& world) {
     eng::Object* base = world.find("BaseManagers");
     return base ? base->get<SoundManager2>() : nullptr;
 }
 
-bool SoundManager2::soundOn(eng::World& world) { return world.prefs().getInt("Sound") == 0; }
+bool SoundManager2::soundOn(eng::World& world) {
+    return world.prefs().getInt("Sound") == 0;
+}
 
 }  // namespace trickery

@@ -8,7 +8,7 @@
 namespace trickery {
 
 class SoundManager2 : public eng::Component {
-public:
+  public:
     eng::ComponentRef<eng::AudioSource> aus1;  ///< plays the click
     eng::ComponentRef<eng::AudioSource> aus2;  ///< plays the hint sound
     std::string buttonAuc;

@@ -4,9 +4,13 @@
 
 namespace trickery {
 
-float TapClassifier::verticalMove() const { return std::fabs(fingerDown.y - fingerUp.y); }
+float TapClassifier::verticalMove() const {
+    return std::fabs(fingerDown.y - fingerUp.y);
+}
 
-float TapClassifier::horizontalValMove() const { return std::fabs(fingerDown.x - fingerUp.x); }
+float TapClassifier::horizontalValMove() const {
+    return std::fabs(fingerDown.x - fingerUp.x);
+}
 
 std::optional<eng::Vec2> TapClassifier::checkSwipe() {
     float v = verticalMove(), h = horizontalValMove();
@@ -22,18 +26,18 @@ std::vector<eng::Vec2> TapClassifier::track(const std::vector<eng::Touch>& touch
     std::vector<eng::Vec2> taps;
     for (const eng::Touch& t : touches) {
         switch (t.phase) {
-        case eng::TouchPhase::Began:
-            fingerUp = fingerDown = t.position;
-            break;
-        case eng::TouchPhase::Moved:
-            if (!detectSwipeOnlyAfterRelease) fingerDown = t.position;
-            break;
-        case eng::TouchPhase::Ended:
-            fingerDown = t.position;
-            if (auto tap = checkSwipe()) taps.push_back(*tap);
-            break;
-        default:
-            break;
+            case eng::TouchPhase::Began:
+                fingerUp = fingerDown = t.position;
+                break;
+            case eng::TouchPhase::Moved:
+                if (!detectSwipeOnlyAfterRelease) fingerDown = t.position;
+                break;
+            case eng::TouchPhase::Ended:
+                fingerDown = t.position;
+                if (auto tap = checkSwipe()) taps.push_back(*tap);
+                break;
+            default:
+                break;
         }
     }
     return taps;

@@ -5,7 +5,9 @@
 
 namespace trickery {
 
-ENG_COMPONENT(TouchEffect) { t.field("time", &TouchEffect::time); }
+ENG_COMPONENT(TouchEffect) {
+    t.field("time", &TouchEffect::time);
+}
 
 void TouchEffect::update() {
     if (time < 0.4f) world().destroy(&object());

@@ -6,7 +6,7 @@
 namespace trickery {
 
 class TouchEffectHelper : public eng::Component {
-public:
+  public:
     eng::ObjectRef clickPref;  ///< the effect template (inactive in the scene)
     eng::ObjectRef parenPref;
     bool detectSwipeOnlyAfterRelease = false;
@@ -20,7 +20,7 @@ public:
     void start() override;
     void update() override;
 
-private:
+  private:
     TapClassifier taps_;
 };
 

@@ -11,7 +11,7 @@
 namespace trickery {
 
 class AdsManager : public eng::Component {
-public:
+  public:
     using RewardHandler = std::function<void(const std::string& rewardId, double amount)>;
 
     void awake() override;
@@ -23,7 +23,7 @@ public:
 
     static AdsManager* find(eng::World& world);
 
-private:
+  private:
     void load(AdPtr& ad, AdObject::Kind kind);
     void loadIfNeeded(AdPtr& ad, AdObject::Kind kind);
     AdPtr interstitial_, rewarded_, banner_;

@@ -76,9 +76,13 @@ void AdsManagerAdmob::ShowRewardVideo(eng::World& world, std::function<void()> c
     traceAd(world, "show_rewarded", "direct", house->show(rewardedAd));
 }
 
-void AdsManagerAdmob::OnCloseInterstitialAd(eng::World& world) { LoadInterstitial(world); }
+void AdsManagerAdmob::OnCloseInterstitialAd(eng::World& world) {
+    LoadInterstitial(world);
+}
 
-void AdsManagerAdmob::OnCloseRewardedAd(eng::World& world) { LoadRewardVideo(world); }
+void AdsManagerAdmob::OnCloseRewardedAd(eng::World& world) {
+    LoadRewardVideo(world);
+}
 
 void AdsManagerAdmob::reset() {
     firstLaunch = true;

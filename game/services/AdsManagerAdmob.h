@@ -10,7 +10,7 @@
 namespace trickery {
 
 class AdsManagerAdmob : public eng::Component {
-public:
+  public:
     static inline bool firstLaunch = true;
     static inline std::string interstitialUnit;
     static inline std::string rewardedUnit;

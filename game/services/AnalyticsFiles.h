@@ -10,7 +10,7 @@ class World;
 namespace trickery {
 
 class AnalyticsFiles {
-public:
+  public:
     /// The preference folder; set by the start-up code that opens the preference store.
     static inline std::string folder;
     /// Appends `line` to `file` in the folder (nothing when no folder is set).

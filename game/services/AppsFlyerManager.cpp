@@ -6,7 +6,9 @@
 
 namespace trickery {
 
-ENG_COMPONENT(AppsFlyerManager) { t.field("isDebug", &AppsFlyerManager::isDebug); }
+ENG_COMPONENT(AppsFlyerManager) {
+    t.field("isDebug", &AppsFlyerManager::isDebug);
+}
 
 void AppsFlyerManager::start() {
     if (!isDebug) return;

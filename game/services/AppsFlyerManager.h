@@ -7,7 +7,7 @@
 namespace trickery {
 
 class AppsFlyerManager : public eng::Component {
-public:
+  public:
     bool isDebug = false;  ///< diagnostic logging of the start-up
 
     void start() override;

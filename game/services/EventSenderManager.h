@@ -7,7 +7,7 @@ class World;
 namespace trickery {
 
 class EventSenderManager {
-public:
+  public:
     static void SendStartLevelEvent(eng::World& world, int lvl);
     static void SendEndLevelEvent(eng::World& world, int lvl);
     static void SendUseTipEvent(eng::World& world, int lvl);

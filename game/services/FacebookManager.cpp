@@ -24,7 +24,9 @@ eng::Task FacebookManager::initialise(double delay) {
     });
 }
 
-void FacebookManager::InitCallback() { initialized = true; }
+void FacebookManager::InitCallback() {
+    initialized = true;
+}
 
 void FacebookManager::OnHideUnity(eng::World& world, bool isGameShown) {
     world.setTimeScale(isGameShown ? 1.0f : 0.0f);
@@ -49,7 +51,9 @@ void FacebookManager::SendUseTip(eng::World& world, int lvl) {
     social(world, "advice use: " + std::to_string(lvl), std::to_string(lvl));
 }
 
-void FacebookManager::FbEventNull(eng::World& world) { social(world, "для проверки фб", "null"); }
+void FacebookManager::FbEventNull(eng::World& world) {
+    social(world, "для проверки фб", "null");
+}
 
 void FacebookManager::reset() {
     initialized = false;

@@ -7,7 +7,7 @@
 namespace trickery {
 
 class FacebookManager : public eng::Component {
-public:
+  public:
     static inline bool initialized = false;
 
     void awake() override;
@@ -23,7 +23,7 @@ public:
     /// Back to a fresh process (tests).
     static void reset();
 
-private:
+  private:
     static inline bool initStarted_ = false;
     eng::Task initialise(double delay);
 };

@@ -7,7 +7,7 @@
 namespace trickery {
 
 class GameServices : public Services {
-public:
+  public:
     explicit GameServices(eng::World& world) : world_(&world) {}
     void showBanner() override;
     void showInterstitial() override;
@@ -18,16 +18,16 @@ public:
     void adviceUsed(int level) override;
     void introStarted() override;
 
-private:
+  private:
     eng::World* world_;
 };
 
 class ServicesInstaller : public eng::Component {
-public:
+  public:
     void awake() override;
     void onDestroy() override;
 
-private:
+  private:
     std::shared_ptr<GameServices> services_;
 };
 

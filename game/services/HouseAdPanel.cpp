@@ -36,7 +36,9 @@ void HouseAdPanel::showCountdown() {
     if (auto* t = countdown.get()) t->text = std::to_string(static_cast<int>(std::ceil(left_)));
 }
 
-void HouseAdPanel::Close() { finish(false); }
+void HouseAdPanel::Close() {
+    finish(false);
+}
 
 void HouseAdPanel::finish(bool completed) {
     counting_ = false;
@@ -50,8 +52,10 @@ void HouseAdPanel::onDestroy() {
     if (!onEnd_) return;
     auto end = std::move(onEnd_);
     onEnd_ = nullptr;
-    if (HouseAds* house = HouseAds::find(world())) house->carryOver(counting_ ? left_ : 0, end);
-    else end(false);
+    if (HouseAds* house = HouseAds::find(world()))
+        house->carryOver(counting_ ? left_ : 0, end);
+    else
+        end(false);
 }
 
 }  // namespace trickery

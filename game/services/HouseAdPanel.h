@@ -9,7 +9,7 @@
 namespace trickery {
 
 class HouseAdPanel : public eng::Component {
-public:
+  public:
     eng::ComponentRef<eng::Text> countdown;
 
     /// Shows the panel; `onEnd(completed)` runs once, when it closes.
@@ -20,7 +20,7 @@ public:
     /// A scene change under a running ad hands it to the next scene's panel.
     void onDestroy() override;
 
-private:
+  private:
     void finish(bool completed);
     void showCountdown();
     double left_ = 0;

@@ -28,9 +28,12 @@ HouseAds* HouseAds::find(eng::World& world) {
 
 bool HouseAds::fails(const AdObject& ad) const {
     switch (ad.kind) {
-    case AdObject::Kind::Interstitial: return settings.failInterstitial;
-    case AdObject::Kind::Rewarded: return settings.failRewarded;
-    case AdObject::Kind::Banner: return settings.failBanner;
+        case AdObject::Kind::Interstitial:
+            return settings.failInterstitial;
+        case AdObject::Kind::Rewarded:
+            return settings.failRewarded;
+        case AdObject::Kind::Banner:
+            return settings.failBanner;
     }
     return false;
 }
@@ -82,8 +85,10 @@ void HouseAds::carryOver(double secondsLeft, const std::function<void(bool)>& on
     w->post([w, secondsLeft, onEnd] {
         eng::Object* o = w->findAny("AdPanel");
         HouseAdPanel* panel = o && !o->activeSelf() ? o->get<HouseAdPanel>() : nullptr;
-        if (panel) panel->open(secondsLeft, onEnd);
-        else onEnd(false);
+        if (panel)
+            panel->open(secondsLeft, onEnd);
+        else
+            onEnd(false);
     });
 }
 

@@ -20,7 +20,7 @@ struct HouseAdSettings {
 };
 
 class HouseAds : public eng::Component {
-public:
+  public:
     HouseAdSettings settings;
 
     void awake() override;
@@ -36,7 +36,7 @@ public:
 
     static HouseAds* find(eng::World& world);
 
-private:
+  private:
     eng::Task loadAfterDelay(AdPtr ad);
     bool fails(const AdObject& ad) const;
 };

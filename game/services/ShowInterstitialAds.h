@@ -5,7 +5,7 @@ namespace trickery {
 
 /// Even-numbered level scenes open with the direct route's interstitial, when one is loaded.
 class ShowInterstitialAds : public eng::Component {
-public:
+  public:
     void start() override;
 };
 

@@ -10,7 +10,11 @@ Services& idle() {
 Services* installed = nullptr;
 }  // namespace
 
-Services& services() { return installed ? *installed : idle(); }
-void installServices(Services* s) { installed = s; }
+Services& services() {
+    return installed ? *installed : idle();
+}
+void installServices(Services* s) {
+    installed = s;
+}
 
 }  // namespace trickery

@@ -6,7 +6,7 @@
 namespace trickery {
 
 class Services {
-public:
+  public:
     virtual ~Services() = default;
     virtual void showBanner() {}
     virtual void showInterstitial() {}

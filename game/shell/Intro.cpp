@@ -1,10 +1,9 @@
 #include "shell/Intro.h"
 
-#include "services/services.h"
-
 #include "engine/prefs.h"
 #include "engine/registry.h"
 #include "engine/world.h"
+#include "services/services.h"
 
 namespace trickery {
 

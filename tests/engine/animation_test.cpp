@@ -1,6 +1,7 @@
+#include "engine/animation.h"
+
 #include <gtest/gtest.h>
 
-#include "engine/animation.h"
 #include "engine/assets.h"
 #include "engine/registry.h"
 #include "test_world.h"
@@ -13,7 +14,9 @@ struct EndCounter : eng::Component {
     int ends = 0;
     void Ended() { ++ends; }
 };
-ENG_COMPONENT(EndCounter) { t.op("Ended", &EndCounter::Ended); }
+ENG_COMPONENT(EndCounter) {
+    t.op("Ended", &EndCounter::Ended);
+}
 
 struct AnimationTest : ::testing::Test {
     TestWorld tw;

@@ -39,7 +39,7 @@ struct Journal {
 };
 
 class Recorder : public eng::Component {
-public:
+  public:
     using Reaction = std::function<void(Recorder&, Collider&)>;
     explicit Recorder(Journal& j, Reaction onEnter = {}) : journal_(&j), onEnter_(onEnter) {}
 
@@ -50,7 +50,7 @@ public:
     void onTriggerStay(Collider& other) override { note("stay", other); }
     void onTriggerExit(Collider& other) override { note("exit", other); }
 
-private:
+  private:
     void note(const char* what, Collider& other) {
         journal_->lines.push_back(std::string(what) + " " + object().name() + " " +
                                   other.object().name());
@@ -73,7 +73,7 @@ struct Piece {
 };
 
 class PhysicsTest : public ::testing::Test {
-protected:
+  protected:
     eng::Physics& physics() { return world.physics(); }
     void steps(int n) {
         for (int i = 0; i < n; ++i) physics().step();
@@ -104,7 +104,8 @@ protected:
                 c->radius = h;
                 return c;
             }
-            case Kind::Triangle: break;
+            case Kind::Triangle:
+                break;
         }
         auto* c = o.add<eng::PolygonCollider>();
         c->points = {{-h, -h}, {h, -h}, {0, h}};
@@ -127,7 +128,9 @@ struct ContactCase {
     Piece a, b;
     bool touch;
 };
-void PrintTo(const ContactCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const ContactCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class PhysicsContactTest : public PhysicsTest, public ::testing::WithParamInterface<ContactCase> {};
 
@@ -153,24 +156,36 @@ INSTANTIATE_TEST_SUITE_P(
         ContactCase{"RotatedBoxReaches", {Kind::Box, {0, 0}, 1, 45}, {Kind::Box, {1.15f, 0}}, true},
         ContactCase{"UnrotatedBoxFallsShort", {Kind::Box, {0, 0}}, {Kind::Box, {1.15f, 0}}, false},
         ContactCase{"ScaledParentGrowsBox",
-                    {Kind::Box, {0, 0}, 1, 0, {1, 1}, 2}, {Kind::Box, {1.4f, 0}}, true},
-        ContactCase{"OwnScaleGrowsBox",
-                    {Kind::Box, {0, 0}, 1, 0, {2, 1}}, {Kind::Box, {1.4f, 0}}, true},
+                    {Kind::Box, {0, 0}, 1, 0, {1, 1}, 2},
+                    {Kind::Box, {1.4f, 0}},
+                    true},
+        ContactCase{
+            "OwnScaleGrowsBox", {Kind::Box, {0, 0}, 1, 0, {2, 1}}, {Kind::Box, {1.4f, 0}}, true},
         ContactCase{"CircleTakesLargerAxisScale",
-                    {Kind::Circle, {0, 0}, 1, 0, {1, 3}}, {Kind::Box, {1.9f, 0}}, true},
+                    {Kind::Circle, {0, 0}, 1, 0, {1, 3}},
+                    {Kind::Box, {1.9f, 0}},
+                    true},
         ContactCase{"OffsetMovesShapeOnto",
-                    {Kind::Box, {0, 0}, 1, 0, {1, 1}, 1, {1, 0}}, {Kind::Box, {1.9f, 0}}, true},
+                    {Kind::Box, {0, 0}, 1, 0, {1, 1}, 1, {1, 0}},
+                    {Kind::Box, {1.9f, 0}},
+                    true},
         ContactCase{"OffsetMovesShapeAway",
-                    {Kind::Box, {0, 0}, 1, 0, {1, 1}, 1, {-1, 0}}, {Kind::Box, {0.9f, 0}}, false},
+                    {Kind::Box, {0, 0}, 1, 0, {1, 1}, 1, {-1, 0}},
+                    {Kind::Box, {0.9f, 0}},
+                    false},
         ContactCase{"TriangleTip", {Kind::Triangle, {0, 0}}, {Kind::Box, {0, 0.95f}}, true},
         ContactCase{"TriangleSlantMissesBoxInItsBounds",
-                    {Kind::Triangle, {0, 0}}, {Kind::Box, {0.45f, 0.3f}, 0.4f}, false},
+                    {Kind::Triangle, {0, 0}},
+                    {Kind::Box, {0.45f, 0.3f}, 0.4f},
+                    false},
         ContactCase{"CanvasBoxesOverlap",
                     {Kind::Box, {0, 0}, 300, 0, {1, 1}, kCanvas},
-                    {Kind::Box, {290, 0}, 300, 0, {1, 1}, kCanvas}, true},
+                    {Kind::Box, {290, 0}, 300, 0, {1, 1}, kCanvas},
+                    true},
         ContactCase{"CanvasBoxesTenPixelsApart",
                     {Kind::Box, {0, 0}, 300, 0, {1, 1}, kCanvas},
-                    {Kind::Box, {310, 0}, 300, 0, {1, 1}, kCanvas}, false}),
+                    {Kind::Box, {310, 0}, 300, 0, {1, 1}, kCanvas},
+                    false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // --- fixed steps ---
@@ -182,7 +197,9 @@ struct StepCase {
     float timeScale;
     int steps;
 };
-void PrintTo(const StepCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const StepCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class PhysicsStepTest : public PhysicsTest, public ::testing::WithParamInterface<StepCase> {};
 
@@ -202,8 +219,7 @@ INSTANTIATE_TEST_SUITE_P(
                       StepCase{"SixtyPerSecondForASecond", 1 / 60.0f, 60, 1, 50},
                       StepCase{"ShortFrameMakesNone", 0.01f, 1, 1, 0},
                       StepCase{"ShortFramesAddUp", 0.01f, 2, 1, 1},
-                      StepCase{"HalfSpeed", 0.1f, 1, 0.5f, 2},
-                      StepCase{"Paused", 0.1f, 10, 0, 0}),
+                      StepCase{"HalfSpeed", 0.1f, 1, 0.5f, 2}, StepCase{"Paused", 0.1f, 10, 0, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PhysicsTest, LongUntouchedPiecesStillReportAndNoticeMoves) {
@@ -224,10 +240,12 @@ TEST_F(PhysicsTest, LongUntouchedPiecesStillReportAndNoticeMoves) {
 struct LeaveCase {
     const char* name;
     std::function<void(eng::World&, Object& piece)> leave;
-    Counts piece;  // what the piece itself hears
+    Counts piece;                             // what the piece itself hears
     std::function<void(Object& piece)> back;  // empty: it cannot come back
 };
-void PrintTo(const LeaveCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const LeaveCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class PhysicsLeaveTest : public PhysicsTest, public ::testing::WithParamInterface<LeaveCase> {};
 
@@ -253,26 +271,48 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         LeaveCase{"ColliderSwitchedOff",
                   [](eng::World&, Object& p) { p.get<Collider>()->setEnabled(false); },
-                  {1, 2, 1}, [](Object& p) { p.get<Collider>()->setEnabled(true); }},
-        LeaveCase{"ObjectDeactivated", [](eng::World&, Object& p) { p.setActive(false); },
-                  {1, 2, 0}, [](Object& p) { p.setActive(true); }},
+                  {1, 2, 1},
+                  [](Object& p) { p.get<Collider>()->setEnabled(true); }},
+        LeaveCase{"ObjectDeactivated",
+                  [](eng::World&, Object& p) { p.setActive(false); },
+                  {1, 2, 0},
+                  [](Object& p) { p.setActive(true); }},
         LeaveCase{"ParentDeactivated",
-                  [](eng::World&, Object& p) { p.parent()->setActive(false); }, {1, 2, 0},
+                  [](eng::World&, Object& p) { p.parent()->setActive(false); },
+                  {1, 2, 0},
                   [](Object& p) { p.parent()->setActive(true); }},
-        LeaveCase{"MovedAway", [](eng::World&, Object& p) { p.setPosition({5, 0, 0}); },
-                  {1, 2, 1}, [](Object& p) { p.setPosition({0.5f, 0, 0}); }},
+        LeaveCase{"MovedAway",
+                  [](eng::World&, Object& p) {
+                      p.setPosition({5, 0, 0});
+                  },
+                  {1, 2, 1},
+                  [](Object& p) {
+                      p.setPosition({0.5f, 0, 0});
+                  }},
         LeaveCase{"ParentMovedAway",
-                  [](eng::World&, Object& p) { p.parent()->setPosition({5, 0, 0}); }, {1, 2, 1},
-                  [](Object& p) { p.parent()->setPosition({0, 0, 0}); }},
-        LeaveCase{"ScaledToNothing", [](eng::World&, Object& p) { p.setLocalScale({0, 0, 1}); },
-                  {1, 2, 1}, [](Object& p) { p.setLocalScale({1, 1, 1}); }},
+                  [](eng::World&, Object& p) {
+                      p.parent()->setPosition({5, 0, 0});
+                  },
+                  {1, 2, 1},
+                  [](Object& p) {
+                      p.parent()->setPosition({0, 0, 0});
+                  }},
+        LeaveCase{"ScaledToNothing",
+                  [](eng::World&, Object& p) {
+                      p.setLocalScale({0, 0, 1});
+                  },
+                  {1, 2, 1},
+                  [](Object& p) {
+                      p.setLocalScale({1, 1, 1});
+                  }},
         LeaveCase{"Destroyed", [](eng::World& w, Object& p) { w.destroy(&p); }, {1, 2, 0}, {}},
         LeaveCase{"DestroyedAndRemovedBeforeAStep",
                   [](eng::World& w, Object& p) {
                       w.destroy(&p);
                       w.frame(0.001f);
                   },
-                  {1, 2, 0}, {}}),
+                  {1, 2, 0},
+                  {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // --- moving and scaling by the transform ---
@@ -330,7 +370,9 @@ struct ReactionCase {
     Counts zone;
     std::optional<Counts> piece;  // unset: depends on which side is called first
 };
-void PrintTo(const ReactionCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const ReactionCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class PhysicsReactionTest : public PhysicsTest,
                             public ::testing::WithParamInterface<ReactionCase> {};
@@ -353,21 +395,26 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         ReactionCase{"SwitchesOwnColliderOff",
                      [](Recorder& r, Collider&) { r.object().get<Collider>()->setEnabled(false); },
-                     {1, 1, 1}, Counts{1, 1, 1}},
+                     {1, 1, 1},
+                     Counts{1, 1, 1}},
         ReactionCase{"DeactivatesOwnObject",
-                     [](Recorder& r, Collider&) { r.object().setActive(false); }, {1, 0, 0},
+                     [](Recorder& r, Collider&) { r.object().setActive(false); },
+                     {1, 0, 0},
                      Counts{1, 1, 1}},
         ReactionCase{"DestroysTheOther",
                      [](Recorder& r, Collider& other) { r.world().destroy(&other.object()); },
-                     {1, 1, 1}, std::nullopt},
+                     {1, 1, 1},
+                     std::nullopt},
         ReactionCase{"DestroysTheOtherAndRemovesItAtOnce",
                      [](Recorder& r, Collider& other) {
                          r.world().destroy(&other.object());
                          r.world().frame(0);  // frees the other while its stay is pending
                      },
-                     {1, 0, 1}, std::nullopt},
+                     {1, 0, 1},
+                     std::nullopt},
         ReactionCase{"DestroysOwnObject",
-                     [](Recorder& r, Collider&) { r.world().destroy(&r.object()); }, {1, 0, 0},
+                     [](Recorder& r, Collider&) { r.world().destroy(&r.object()); },
+                     {1, 0, 0},
                      Counts{1, 1, 1}},
         ReactionCase{"QueriesTheWorld",
                      [](Recorder& r, Collider&) {
@@ -375,7 +422,8 @@ INSTANTIATE_TEST_SUITE_P(
                          r.world().physics().raycast({-3, 0}, {1, 0}, 10);
                          r.world().physics().step();  // ignored while the step runs
                      },
-                     {1, 5, 0}, Counts{1, 5, 0}}),
+                     {1, 5, 0},
+                     Counts{1, 5, 0}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PhysicsTest, ObjectDestroyedByOneComponentGetsNoMoreCalls) {
@@ -413,7 +461,7 @@ TEST_F(PhysicsTest, ColliderAddedByHandlerBeginsAtTheNextStep) {
 // --- point overlap ---
 
 class PhysicsQueryTest : public PhysicsTest {
-protected:
+  protected:
     void SetUp() override {
         place("Diamond", {Kind::Box, {0, 0}, 1, 45});
         place("Ball", {Kind::Circle, {2, 0}});
@@ -443,19 +491,17 @@ struct PointCase {
 
 TEST_F(PhysicsQueryTest, PointOverlapFindsActiveCollidersContainingIt) {
     const PointCase cases[] = {
-        {{0, 0}, {"Diamond"}},
-        {{0.6f, 0}, {"Bar", "Diamond"}},      // a corner of the turned box
-        {{0.45f, 0.45f}, {}},                 // inside the unturned square only
-        {{2.4f, 0}, {"Ball"}},
-        {{1.8f, 0}, {"Ball", "Bar"}},
-        {{2.4f, 0.4f}, {}},                   // inside the ball's bounds, outside the ball
-        {{0, 2}, {}},                         // switched off
-        {{0, -2}, {}},                        // inactive
+        {{0, 0}, {"Diamond"}}, {{0.6f, 0}, {"Bar", "Diamond"}},  // a corner of the turned box
+        {{0.45f, 0.45f}, {}},                                    // inside the unturned square only
+        {{2.4f, 0}, {"Ball"}}, {{1.8f, 0}, {"Ball", "Bar"}},
+        {{2.4f, 0.4f}, {}},  // inside the ball's bounds, outside the ball
+        {{0, 2}, {}},        // switched off
+        {{0, -2}, {}},       // inactive
     };
     for (int pass = 0; pass < 2; ++pass) {  // before the first step and after it
         for (const PointCase& c : cases) {
-            SCOPED_TRACE(::testing::Message() << "pass " << pass << " at (" << c.point.x << ", "
-                                              << c.point.y << ")");
+            SCOPED_TRACE(::testing::Message()
+                         << "pass " << pass << " at (" << c.point.x << ", " << c.point.y << ")");
             EXPECT_EQ(namesAt(c.point), c.names);
             EXPECT_EQ(namesByCollider(c.point), c.names);
         }
@@ -485,13 +531,15 @@ struct RayCase {
     const char* hit;  // nullptr: no hit
     float distance;
 };
-void PrintTo(const RayCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const RayCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class PhysicsRayTest : public PhysicsTest, public ::testing::WithParamInterface<RayCase> {
-protected:
+  protected:
     void SetUp() override {
-        box("Near", {1, 0}, "Finish", 0.5f);      // faces x = 0.75
-        box("Far", {3, 0}, "Player", 0.5f);       // faces x = 2.75
+        box("Near", {1, 0}, "Finish", 0.5f);  // faces x = 0.75
+        box("Far", {3, 0}, "Player", 0.5f);   // faces x = 2.75
         box("Ghost", {0.5f, 0}, "Finish", 0.2f)->get<Collider>()->setEnabled(false);
         Object* above = place("Above", {Kind::Circle, {0, 2}});
         above->tag = "Finish";
@@ -516,19 +564,19 @@ TEST_P(PhysicsRayTest, FindsTheNearestColliderWithTheTag) {
 
 INSTANTIATE_TEST_SUITE_P(
     PhysicsRays, PhysicsRayTest,
-    ::testing::Values(
-        RayCase{"NearestOfTwo", {0, 0}, {1, 0}, 10, "", "Near", 0.75f},
-        RayCase{"TagSkipsNearer", {0, 0}, {1, 0}, 10, "Player", "Far", 2.75f},
-        RayCase{"TagOfNearer", {0, 0}, {1, 0}, 10, "Finish", "Near", 0.75f},
-        RayCase{"ShortOfNearer", {0, 0}, {1, 0}, 0.7f, "", nullptr, 0},
-        RayCase{"TaggedOneBeyondReach", {0, 0}, {1, 0}, 2, "Player", nullptr, 0},
-        RayCase{"LongDirectionMeasuresInUnits", {0, 0}, {3, 0}, 10, "", "Near", 0.75f},
-        RayCase{"Upwards", {0, 0}, {0, 1}, 10, "Finish", "Above", 1.5f},
-        RayCase{"UpwardsOtherTag", {0, 0}, {0, 1}, 10, "Player", nullptr, 0},
-        RayCase{"AwayFromAll", {0, 0}, {-1, 0}, 10, "", nullptr, 0},
-        RayCase{"NoDirection", {0, 0}, {0, 0}, 10, "", nullptr, 0},
-        RayCase{"StartsInside", {1, 0}, {1, 0}, 10, "", "Near", 0},
-        RayCase{"StartsInsideOtherTag", {1, 0}, {1, 0}, 10, "Player", "Far", 1.75f}),
+    ::testing::Values(RayCase{"NearestOfTwo", {0, 0}, {1, 0}, 10, "", "Near", 0.75f},
+                      RayCase{"TagSkipsNearer", {0, 0}, {1, 0}, 10, "Player", "Far", 2.75f},
+                      RayCase{"TagOfNearer", {0, 0}, {1, 0}, 10, "Finish", "Near", 0.75f},
+                      RayCase{"ShortOfNearer", {0, 0}, {1, 0}, 0.7f, "", nullptr, 0},
+                      RayCase{"TaggedOneBeyondReach", {0, 0}, {1, 0}, 2, "Player", nullptr, 0},
+                      RayCase{
+                          "LongDirectionMeasuresInUnits", {0, 0}, {3, 0}, 10, "", "Near", 0.75f},
+                      RayCase{"Upwards", {0, 0}, {0, 1}, 10, "Finish", "Above", 1.5f},
+                      RayCase{"UpwardsOtherTag", {0, 0}, {0, 1}, 10, "Player", nullptr, 0},
+                      RayCase{"AwayFromAll", {0, 0}, {-1, 0}, 10, "", nullptr, 0},
+                      RayCase{"NoDirection", {0, 0}, {0, 0}, 10, "", nullptr, 0},
+                      RayCase{"StartsInside", {1, 0}, {1, 0}, 10, "", "Near", 0},
+                      RayCase{"StartsInsideOtherTag", {1, 0}, {1, 0}, 10, "Player", "Far", 1.75f}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

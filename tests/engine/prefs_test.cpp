@@ -38,7 +38,9 @@ class FlakyFileSystem final : public eng::FileSystem {
     }
     bool exists(const std::string& path) override { return host_.exists(path); }
     bool makeDirs(const std::string& path) override { return host_.makeDirs(path); }
-    std::vector<std::string> listFiles(const std::string& dir) override { return host_.listFiles(dir); }
+    std::vector<std::string> listFiles(const std::string& dir) override {
+        return host_.listFiles(dir);
+    }
 
     std::string writeError;  // empty: writes succeed
     bool renameFails = false;

@@ -1,7 +1,8 @@
+#include "engine/scene.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/registry.h"
-#include "engine/scene.h"
 #include "test_world.h"
 
 using enginetest::TestWorld;
@@ -27,7 +28,8 @@ ENG_COMPONENT(Door) {
 
 std::vector<std::string> load(TestWorld& tw, const std::string& text) {
     std::vector<std::string> errors;
-    eng::SceneLoader(tw.world).loadDocument(nlohmann::json::parse(text), "scenes/test.json", &errors);
+    eng::SceneLoader(tw.world).loadDocument(nlohmann::json::parse(text), "scenes/test.json",
+                                            &errors);
     return errors;
 }
 
@@ -74,20 +76,32 @@ TEST_P(SceneFileErrors, NameFileObjectFieldAndValue) {
 INSTANTIATE_TEST_SUITE_P(
     Table, SceneFileErrors,
     ::testing::Values(
-        BadCase{"wrong type", R"({"objects": [{"name": "Door", "components": [{"type": "Door", "delay": "2s"}]}]})",
-                R"(/objects/0 ("Door") components[0].delay: expected a number, got "2s")"},
-        BadCase{"unknown component", R"({"objects": [{"name": "A", "components": [{"type": "Dor"}]}]})",
+        BadCase{
+            "wrong type",
+            R"({"objects": [{"name": "Door", "components": [{"type": "Door", "delay": "2s"}]}]})",
+            R"(/objects/0 ("Door") components[0].delay: expected a number, got "2s")"},
+        BadCase{"unknown component",
+                R"({"objects": [{"name": "A", "components": [{"type": "Dor"}]}]})",
                 R"(/objects/0 ("A") components[0]: unknown component "Dor")"},
-        BadCase{"unknown field", R"({"objects": [{"name": "A", "components": [{"type": "Door", "dealy": 1}]}]})",
+        BadCase{"unknown field",
+                R"({"objects": [{"name": "A", "components": [{"type": "Door", "dealy": 1}]}]})",
                 R"(components[0].dealy: Door has no field "dealy")"},
-        BadCase{"dangling reference", R"({"objects": [{"name": "A", "components": [{"type": "Door", "lid": "Nowhere"}]}]})",
-                R"(components[0].lid: no object "Nowhere")"},
-        BadCase{"missing asset", R"({"objects": [{"name": "A", "components": [{"type": "Door", "sound": "nope"}]}]})",
-                R"(components[0].sound: missing sound "nope")"},
-        BadCase{"unknown operation", R"({"objects": [{"name": "A", "components": [{"type": "Button", "onClick": [{"target": "A", "call": "Door.Shut"}]}]}]})",
-                R"(Door has no operation "Shut")"},
-        BadCase{"call target lacks the component", R"({"objects": [{"name": "A", "components": [{"type": "Button", "onClick": [{"target": "A", "call": "Door.Open"}]}]}]})",
-                R"(call target "A" has no Door)"},
+        BadCase{
+            "dangling reference",
+            R"({"objects": [{"name": "A", "components": [{"type": "Door", "lid": "Nowhere"}]}]})",
+            R"(components[0].lid: no object "Nowhere")"},
+        BadCase{
+            "missing asset",
+            R"({"objects": [{"name": "A", "components": [{"type": "Door", "sound": "nope"}]}]})",
+            R"(components[0].sound: missing sound "nope")"},
+        BadCase{
+            "unknown operation",
+            R"({"objects": [{"name": "A", "components": [{"type": "Button", "onClick": [{"target": "A", "call": "Door.Shut"}]}]}]})",
+            R"(Door has no operation "Shut")"},
+        BadCase{
+            "call target lacks the component",
+            R"({"objects": [{"name": "A", "components": [{"type": "Button", "onClick": [{"target": "A", "call": "Door.Open"}]}]}]})",
+            R"(call target "A" has no Door)"},
         BadCase{"bad position", R"({"objects": [{"name": "A", "pos": [1]}]})",
                 R"(/objects/0 ("A").pos: expected [x, y] or [x, y, z], got [1])"},
         BadCase{"unknown object key", R"({"objects": [{"name": "A", "colour": 1}]})",
@@ -96,11 +110,13 @@ INSTANTIATE_TEST_SUITE_P(
                 R"(/objects/0.prefab: missing prefab "ghost")"},
         BadCase{"missing parent", R"({"objects": [{"name": "A", "parent": "Ghost"}]})",
                 R"(.parent: no object "Ghost")"},
-        BadCase{"child error names the path", R"({"objects": [{"name": "A", "children": [{"name": "B", "rot": "left"}]}]})",
+        BadCase{"child error names the path",
+                R"({"objects": [{"name": "A", "children": [{"name": "B", "rot": "left"}]}]})",
                 R"(/objects/0 ("A")/children/0 ("B").rot: expected degrees, got "left")"}),
     [](const auto& info) {
         std::string n = info.param.what;
-        for (char& c : n) if (!isalnum(static_cast<unsigned char>(c))) c = '_';
+        for (char& c : n)
+            if (!isalnum(static_cast<unsigned char>(c))) c = '_';
         return n;
     });
 

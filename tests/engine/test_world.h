@@ -9,7 +9,9 @@
 
 namespace enginetest {
 
-inline std::string fixtures() { return TRICKERY_TEST_FIXTURES "/engine"; }
+inline std::string fixtures() {
+    return TRICKERY_TEST_FIXTURES "/engine";
+}
 
 struct TestWorld {
     eng::PrefStore prefs;

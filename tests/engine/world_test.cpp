@@ -12,7 +12,7 @@ namespace {
 
 /// Writes every lifecycle call to the journal as "object:hook".
 class Recorder : public eng::Component {
-public:
+  public:
     std::string label() const { return object().name(); }
     void awake() override { journal().push_back(label() + ":awake"); }
     void onEnable() override { journal().push_back(label() + ":enable"); }
@@ -25,10 +25,12 @@ public:
     bool logUpdates = true;
 };
 
-ENG_COMPONENT(Recorder) { t.field("logUpdates", &Recorder::logUpdates); }
+ENG_COMPONENT(Recorder) {
+    t.field("logUpdates", &Recorder::logUpdates);
+}
 
 class LifecycleTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { journal().clear(); }
     TestWorld tw;
     eng::World& world = tw.world;
@@ -39,8 +41,8 @@ TEST_F(LifecycleTest, HooksRunInOrderOncePerPhase) {
     a->add<Recorder>();
     EXPECT_EQ(journal(), (std::vector<std::string>{"A:awake", "A:enable"}));
     tw.frames(2);
-    EXPECT_EQ(journal(), (std::vector<std::string>{"A:awake", "A:enable", "A:start", "A:update",
-                                                   "A:update"}));
+    EXPECT_EQ(journal(),
+              (std::vector<std::string>{"A:awake", "A:enable", "A:start", "A:update", "A:update"}));
     journal().clear();
     world.destroy(a);
     EXPECT_EQ(world.find("A"), nullptr) << "a destroyed object leaves lookups at once";
@@ -245,7 +247,7 @@ TEST_F(SequenceTest, SequenceStartedFromASequenceWaitsItsOwnTurn) {
 // --- scenes ---
 
 class SceneTest : public LifecycleTest {
-protected:
+  protected:
     void SetUp() override {
         LifecycleTest::SetUp();
         world.setSceneList({"scenes/first.json", "scenes/second.json"});

@@ -19,7 +19,18 @@ namespace eng {
 
 struct Clip {
     enum class Property {
-        PosX, PosY, PosZ, Rot, Scale, ScaleX, ScaleY, Alpha, ColorR, ColorG, ColorB, Active
+        PosX,
+        PosY,
+        PosZ,
+        Rot,
+        Scale,
+        ScaleX,
+        ScaleY,
+        Alpha,
+        ColorR,
+        ColorG,
+        ColorB,
+        Active
     };
     struct Key {
         float time;
@@ -40,11 +51,11 @@ struct Clip {
 
 /// Plays named clips on its object. Several clips may run at once.
 class Animation : public Component {
-public:
+  public:
     Animation() : Component(Kind::Animation) {}
-    std::vector<std::string> clips;   ///< clip names this object may play
-    std::string playOnStart;          ///< clip started when the component starts ("" none)
-    std::vector<Binding> onEnd;       ///< called when a (matching) clip reaches its end
+    std::vector<std::string> clips;  ///< clip names this object may play
+    std::string playOnStart;         ///< clip started when the component starts ("" none)
+    std::vector<Binding> onEnd;      ///< called when a (matching) clip reaches its end
 
     /// Starts the clip; a clip that is already running is not restarted. False (with a log
     /// line) for an unknown clip.
@@ -58,7 +69,7 @@ public:
     /// Advances running clips by the scaled frame time (frame step 6).
     void advance(float dt);
 
-private:
+  private:
     struct Running {
         std::shared_ptr<const Clip> clip;
         float time = 0;
@@ -69,7 +80,7 @@ private:
 
 /// Named states, each playing the clip of the same name; one state at a time.
 class Animator : public Component {
-public:
+  public:
     std::vector<std::string> states;
     std::string defaultState;
     std::vector<Binding> onEnd;
@@ -77,7 +88,7 @@ public:
     const std::string& currentState() const { return current_; }
     void start() override;
 
-private:
+  private:
     std::string current_;
 };
 

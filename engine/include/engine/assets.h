@@ -3,10 +3,9 @@
 // once and shared.
 #include <map>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
-
-#include <nlohmann/json.hpp>
 
 #include "engine/animation.h"
 
@@ -15,7 +14,7 @@ namespace eng {
 class FileSystem;
 
 class Assets {
-public:
+  public:
     Assets(FileSystem& files, std::string root) : files_(files), root_(std::move(root)) {}
     const std::string& root() const { return root_; }
     std::string path(const std::string& relative) const { return root_ + "/" + relative; }
@@ -30,7 +29,7 @@ public:
     /// The build settings file settings.json (empty object when missing).
     const nlohmann::json& settings();
 
-private:
+  private:
     FileSystem& files_;
     std::string root_;
     std::map<std::string, std::shared_ptr<const Clip>> clips_;

@@ -8,7 +8,7 @@
 namespace eng {
 
 class Mixer {
-public:
+  public:
     virtual ~Mixer() = default;
     /// Fire and forget; overlapping one-shots never cut each other.
     virtual void playOneShot(const std::string& clip, float volume) = 0;
@@ -22,7 +22,7 @@ public:
 
 /// A mixer that plays nothing and reports nothing playing.
 class SilentMixer : public Mixer {
-public:
+  public:
     void playOneShot(const std::string&, float) override {}
     int startVoice(const std::string&, bool, float) override { return 0; }
     void stopVoice(int) override {}
@@ -30,8 +30,8 @@ public:
 };
 
 class AudioSource : public Component {
-public:
-    std::string clip;   ///< sound name, e.g. "click"
+  public:
+    std::string clip;  ///< sound name, e.g. "click"
     bool loop = false;
     bool playOnAwake = false;
     float volume = 1;
@@ -48,7 +48,7 @@ public:
     void onDisable() override;
     void onDestroy() override { stop(); }
 
-private:
+  private:
     int voice_ = 0;
 };
 

@@ -15,7 +15,7 @@ struct Binding {
     std::string component;  ///< registered type name, e.g. "GameManager"
     std::string operation;  ///< registered operation, e.g. "Brain"
     Argument argument;
-    std::string clip;       ///< for clip-end bindings: only when this clip ends ("" any)
+    std::string clip;  ///< for clip-end bindings: only when this clip ends ("" any)
     /// Calls the operation; false (with a log line) when the target or component is gone.
     bool invoke() const;
 };

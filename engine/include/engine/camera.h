@@ -11,7 +11,7 @@ inline constexpr float kScreenHeight = 1920;
 inline constexpr float kCanvasScale = 10.0f / 1920.0f;
 
 class Camera {
-public:
+  public:
     Color background{0.957f, 0.922f, 0.851f, 1};  // #F4EBD9
     Vec2 position{0, 0};
     float halfHeight = 5;

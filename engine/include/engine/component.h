@@ -33,7 +33,7 @@ class ComponentType;
 struct PointerEvent;
 
 class Component {
-public:
+  public:
     Component() = default;
     Component(const Component&) = default;  // copies of objects copy their components
     Component& operator=(const Component&) = delete;
@@ -75,10 +75,10 @@ public:
     /// Stops every sequence this component owns.
     void stopAllSequences();
 
-protected:
+  protected:
     explicit Component(Kind kind) : kind_(kind) {}
 
-private:
+  private:
     friend class Object;
     friend class World;
     Kind kind_ = Kind::Behaviour;

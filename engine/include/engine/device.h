@@ -6,10 +6,16 @@
 
 namespace eng {
 
-enum class Orientation { Portrait, PortraitUpsideDown, LandscapeLeft, LandscapeRight, AutoRotation };
+enum class Orientation {
+    Portrait,
+    PortraitUpsideDown,
+    LandscapeLeft,
+    LandscapeRight,
+    AutoRotation
+};
 
 class Device {
-public:
+  public:
     virtual ~Device() = default;
     /// One short vibration of the platform's standard length.
     virtual void vibrate() {}
@@ -26,7 +32,7 @@ public:
 
 /// Seeded randomness, so a headless run with --seed is repeatable.
 class Random {
-public:
+  public:
     explicit Random(std::uint32_t seed = 5489u) : engine_(seed) {}
     void seed(std::uint32_t s) { engine_.seed(s); }
     /// Integer in [min, max) like the engine's classic Range(int, int); min when max <= min.
@@ -35,7 +41,7 @@ public:
     float range(float min, float max);
     float value() { return range(0.0f, 1.0f); }
 
-private:
+  private:
     std::mt19937 engine_;
 };
 

@@ -1,10 +1,9 @@
 #pragma once
 // How each C++ field type is read from a scene file. Messages say what was expected and show
 // the bad value; the caller adds file, object and field.
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "engine/binding.h"
 #include "engine/load_context.h"
@@ -14,7 +13,9 @@
 
 namespace eng {
 
-inline std::string got(const nlohmann::json& j) { return ", got " + j.dump(); }
+inline std::string got(const nlohmann::json& j) {
+    return ", got " + j.dump();
+}
 
 template <class V>
 struct FieldCodec;
@@ -113,10 +114,14 @@ struct FieldCodec<TextAlign> {
     static constexpr bool isReference = false;
     static const char* kind() { return "\"left\", \"center\" or \"right\""; }
     static std::string read(TextAlign& v, const nlohmann::json& j, LoadContext&) {
-        if (j == "left") v = TextAlign::Left;
-        else if (j == "center") v = TextAlign::Center;
-        else if (j == "right") v = TextAlign::Right;
-        else return std::string("expected ") + kind() + got(j);
+        if (j == "left")
+            v = TextAlign::Left;
+        else if (j == "center")
+            v = TextAlign::Center;
+        else if (j == "right")
+            v = TextAlign::Right;
+        else
+            return std::string("expected ") + kind() + got(j);
         return {};
     }
 };

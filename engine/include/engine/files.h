@@ -9,13 +9,14 @@
 namespace eng {
 
 class FileSystem {
-public:
+  public:
     virtual ~FileSystem() = default;
     /// Whole file as bytes, or nullopt when it is missing or unreadable.
     virtual std::optional<std::string> read(const std::string& path) = 0;
     /// Replaces the file so that, at every instant (even after a kill or power loss), it holds
     /// either the old or the new content. On failure returns false and fills `error`.
-    virtual bool writeDurably(const std::string& path, std::string_view data, std::string* error) = 0;
+    virtual bool writeDurably(const std::string& path, std::string_view data,
+                              std::string* error) = 0;
     /// Renames (moves) a file; false when it fails.
     virtual bool rename(const std::string& from, const std::string& to) = 0;
     virtual bool exists(const std::string& path) = 0;

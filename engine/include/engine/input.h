@@ -23,12 +23,12 @@ class Object;
 /// What a pointer handler receives.
 struct PointerEvent {
     int fingerId = 0;
-    Vec2 position;       ///< logical screen pixels
+    Vec2 position;  ///< logical screen pixels
     Object* target = nullptr;
 };
 
 class Input {
-public:
+  public:
     // --- what the game reads ---
     const std::vector<Touch>& touches() const { return touches_; }
     int touchCount() const { return static_cast<int>(touches_.size()); }
@@ -67,7 +67,7 @@ public:
     /// Cancels every touch (scene changes keep nothing pressed).
     void cancelAll();
 
-private:
+  private:
     struct Pending {
         enum Kind { Down, Move, Up, Cancel } kind;
         int id;

@@ -30,7 +30,7 @@ struct RectShape {
 };
 
 class Object {
-public:
+  public:
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
     ~Object();
@@ -117,7 +117,7 @@ public:
     std::uint32_t slot() const { return slot_; }
     std::uint32_t generation() const { return generation_; }
 
-private:
+  private:
     friend class World;
     friend class ObjectRef;
     Object(World& world, std::string name);

@@ -9,7 +9,7 @@ class Object;
 class World;
 
 class ObjectRef {
-public:
+  public:
     ObjectRef() = default;
     explicit ObjectRef(Object* object);
     /// The object, or nullptr when empty or when the object was destroyed (even before the end
@@ -20,7 +20,7 @@ public:
     bool empty() const { return world_ == nullptr; }
     friend bool operator==(const ObjectRef&, const ObjectRef&) = default;
 
-private:
+  private:
     World* world_ = nullptr;
     std::uint32_t index_ = 0;
     std::uint32_t generation_ = 0;
@@ -29,7 +29,7 @@ private:
 /// A component of a live object. T is the component class.
 template <class T>
 class ComponentRef {
-public:
+  public:
     ComponentRef() = default;
     ComponentRef(T* component);  // NOLINT(google-explicit-constructor): reads like a pointer
     T* get() const { return object_.get() ? component_ : nullptr; }
@@ -37,7 +37,7 @@ public:
     explicit operator bool() const { return get() != nullptr; }
     Object* object() const { return object_.get(); }
 
-private:
+  private:
     ObjectRef object_;
     T* component_ = nullptr;
 };

@@ -18,7 +18,7 @@
 namespace eng {
 
 class Collider : public Component {
-public:
+  public:
     Vec2 offset;  ///< local units
     /// Colliders are always triggers here; the flag is kept for scene data that states it.
     bool isTrigger = true;
@@ -38,19 +38,19 @@ public:
 };
 
 class BoxCollider : public Collider {
-public:
+  public:
     Vec2 size{100, 100};  ///< local units
     Shape shape() const override { return Shape::Box; }
 };
 
 class CircleCollider : public Collider {
-public:
+  public:
     float radius = 50;  ///< local units
     Shape shape() const override { return Shape::Circle; }
 };
 
 class PolygonCollider : public Collider {
-public:
+  public:
     std::vector<Vec2> points;  ///< local units, convex, counter-clockwise, 3..8 points
     Shape shape() const override { return Shape::Polygon; }
 };
@@ -65,7 +65,7 @@ struct RayHit {
 class World;
 
 class Physics {
-public:
+  public:
     explicit Physics(World& world);
     ~Physics();
 
@@ -88,7 +88,7 @@ public:
     void add(Collider& c);
     void remove(Collider& c);
 
-private:
+  private:
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };

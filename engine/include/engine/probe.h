@@ -8,7 +8,7 @@
 namespace eng {
 
 class EventProbe : public Component {
-public:
+  public:
     bool followPointer = false;  ///< drag the object with the finger that pressed it
 
     void onPointerDown(const PointerEvent& e) override;
@@ -19,7 +19,7 @@ public:
     void update() override;
     bool handlesPointer() const override { return true; }
 
-private:
+  private:
     int finger_ = -1;
 };
 

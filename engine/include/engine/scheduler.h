@@ -12,7 +12,7 @@ class Component;
 struct Time;
 
 class Scheduler {
-public:
+  public:
     explicit Scheduler(const Time& time) : time_(time) {}
     ~Scheduler();
     Sequence start(Component& owner, Task task);
@@ -29,7 +29,7 @@ public:
     double now() const;
     std::uint64_t frame() const;
 
-private:
+  private:
     struct Entry {
         Task::Handle handle;
         std::shared_ptr<Sequence::Control> control;

@@ -23,7 +23,7 @@ class Scheduler;
 
 /// The return type of a sequence coroutine.
 class Task {
-public:
+  public:
     struct promise_type {
         double resumeAt = 0;            // game time at which the current wait ends
         std::uint64_t resumeFrame = 0;  // and the first frame in which it may end
@@ -51,7 +51,7 @@ public:
         return h;
     }
 
-private:
+  private:
     explicit Task(Handle h) : handle_(h) {}
     Handle handle_;
 };
@@ -63,12 +63,16 @@ struct WaitFor {
     void await_suspend(Task::Handle h) const noexcept;
     void await_resume() const noexcept {}
 };
-inline WaitFor wait(double seconds) { return WaitFor{seconds}; }
-inline WaitFor nextFrame() { return WaitFor{0}; }
+inline WaitFor wait(double seconds) {
+    return WaitFor{seconds};
+}
+inline WaitFor nextFrame() {
+    return WaitFor{0};
+}
 
 /// What an owner keeps to query or stop a sequence it started.
 class Sequence {
-public:
+  public:
     enum class State { Empty, Running, Finished, Stopped };
     struct Control {
         State state = State::Running;
@@ -82,7 +86,7 @@ public:
         if (control_ && control_->state == State::Running) control_->state = State::Stopped;
     }
 
-private:
+  private:
     friend class Scheduler;
     explicit Sequence(std::shared_ptr<Control> c) : control_(std::move(c)) {}
     std::shared_ptr<Control> control_;

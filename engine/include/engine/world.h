@@ -35,9 +35,9 @@ class Scheduler;
 
 /// Scaled and unscaled frame time.
 struct Time {
-    double time = 0;             ///< scaled game time since the run began
+    double time = 0;  ///< scaled game time since the run began
     double unscaledTime = 0;
-    float deltaTime = 0;         ///< scaled duration of this frame
+    float deltaTime = 0;  ///< scaled duration of this frame
     float unscaledDeltaTime = 0;
     float timeScale = 1;
     static constexpr float fixedDeltaTime = 0.02f;
@@ -55,7 +55,7 @@ struct Platform {
 };
 
 class World {
-public:
+  public:
     explicit World(Platform platform);
     ~World();
     World(const World&) = delete;
@@ -133,7 +133,7 @@ public:
     void onActiveChanged(Object& object);
     void onComponentActivated(Component& c);
 
-private:
+  private:
     friend class Object;
     friend class ObjectRef;
     struct Slot {
@@ -168,7 +168,7 @@ private:
     std::vector<Slot> slots_;
     std::vector<std::uint32_t> freeSlots_;
     std::vector<Object*> roots_;
-    std::vector<Component*> frameComponents_;   // reused each frame
+    std::vector<Component*> frameComponents_;  // reused each frame
     std::vector<class Animation*> frameAnimations_;
     std::vector<Component*> pendingStart_;
     struct Doomed {

@@ -34,7 +34,8 @@ TEST(GameOverTranslateStart, WritesTheWinPanelOfScene7) {
         if (!source) source = panel.add<eng::AudioSource>();
         auto* t = panel.add<trickery::GameOverTranslate>();
         auto textOn = [&](const char* n) { return w.obj(n).get<eng::Text>(); };
-        for (const char* n : {"WinText", "WinText2", "ContinueTxt", "ContinueTxt2"}) textOn(n)->text = "";
+        for (const char* n : {"WinText", "WinText2", "ContinueTxt", "ContinueTxt2"})
+            textOn(n)->text = "";
         t->WinText = textOn("WinText");
         t->WinText2 = textOn("WinText2");
         t->ContinueTxt = textOn("ContinueTxt");

@@ -16,7 +16,9 @@ using menutest::MenuWorld;
 using trickery::LangInitial;
 using trickery::MenuButtons;
 
-std::string textOf(MenuWorld& w, const char* name) { return w.obj(name).get<eng::Text>()->text; }
+std::string textOf(MenuWorld& w, const char* name) {
+    return w.obj(name).get<eng::Text>()->text;
+}
 
 TEST(LangInitialTable, HoldsBothLanguagesWithTheirCodes) {
     auto t = LangInitial::table();
@@ -32,14 +34,14 @@ TEST(LangInitialTable, FindLanguageNameMatchesNamesAndCodesExactly) {
     LangInitial lang;
     lang.languages = LangInitial::table();
     const std::pair<const char*, const char*> cases[] = {
-        {"English", "English"}, {"Russian", "Russian"}, {"en-PH", "English"},
-        {"ru", "Russian"},      {"english", nullptr},  {"German", nullptr}, {"", nullptr}};
+        {"English", "English"}, {"Russian", "Russian"}, {"en-PH", "English"}, {"ru", "Russian"},
+        {"english", nullptr},   {"German", nullptr},    {"", nullptr}};
     for (auto [alias, name] : cases) {
         auto found = lang.FindLanguageName(alias);
         if (name) {
             EXPECT_EQ(found.value_or("<none>"), name) << alias;
-        }
-        else EXPECT_FALSE(found.has_value()) << alias;
+        } else
+            EXPECT_FALSE(found.has_value()) << alias;
     }
     trickery::LeanLanguage bare;
     EXPECT_FALSE(bare.hasCultures());
@@ -75,10 +77,10 @@ struct Languages : ::testing::Test {
 
 TEST_F(Languages, SwapTwiceLeavesEveryLabelAsItWas) {
     ASSERT_TRUE(w.startLevel(5));
-    const char* labels[] = {"SoundTxt", "MusicTxt", "VibrationTxt", "LanguageTxt", "BonusTxt",
-                            "OcenkaTxt", "OtsivTxt", "UsloviaIspTxt", "PolitikaTxt", "ShareTxt",
-                            "languagetextRight", "SettingsText", "UpLanguageText", "textLevel",
-                            "LevelTxt"};
+    const char* labels[] = {"SoundTxt",       "MusicTxt",  "VibrationTxt",      "LanguageTxt",
+                            "BonusTxt",       "OcenkaTxt", "OtsivTxt",          "UsloviaIspTxt",
+                            "PolitikaTxt",    "ShareTxt",  "languagetextRight", "SettingsText",
+                            "UpLanguageText", "textLevel", "LevelTxt"};
     std::vector<std::string> before;
     for (auto* l : labels) before.push_back(text(l));
     menu().Languagee();
@@ -88,7 +90,8 @@ TEST_F(Languages, SwapTwiceLeavesEveryLabelAsItWas) {
     EXPECT_EQ(text("PolitikaTxt"), "Политика конфиденциальности");
     menu().Languagee();
     EXPECT_EQ(w.prefs.getInt("Translate"), 0);
-    for (std::size_t i = 0; i < std::size(labels); ++i) EXPECT_EQ(text(labels[i]), before[i]) << labels[i];
+    for (std::size_t i = 0; i < std::size(labels); ++i)
+        EXPECT_EQ(text(labels[i]), before[i]) << labels[i];
 }
 
 TEST_F(Languages, SwapIgnoresAForeignValue) {

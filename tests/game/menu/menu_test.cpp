@@ -29,7 +29,8 @@ TEST_F(Menu, FirstRunStoresTheSwitchesInOrderAndHidesTheMarkers) {
     ASSERT_GE(order.size(), 4u);
     EXPECT_EQ(std::vector<std::string>(order.begin(), order.begin() + 4),
               (std::vector<std::string>{"Keys", "Music", "Sound", "Vibration"}));
-    for (const char* k : {"Keys", "Music", "Sound", "Vibration"}) EXPECT_EQ(w.prefs.getInt(k, -1), 0) << k;
+    for (const char* k : {"Keys", "Music", "Sound", "Vibration"})
+        EXPECT_EQ(w.prefs.getInt(k, -1), 0) << k;
     for (const char* m : {"closeMus", "closeSound", "closeVibr"}) EXPECT_FALSE(active(m)) << m;
     EXPECT_TRUE(music().enabled());
 }

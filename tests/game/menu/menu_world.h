@@ -35,7 +35,8 @@ struct MenuWorld {
 
     MenuWorld() : world(gametest::quietPlatform(prefs, &device)) {
         freshProcess();
-        prefs.setObserver([this](const std::string& k, const eng::PrefValue&) { writes.push_back(k); });
+        prefs.setObserver(
+            [this](const std::string& k, const eng::PrefValue&) { writes.push_back(k); });
         world.trace().addSink([this](const std::string& line) { trace.push_back(line); });
     }
     /// Loads fixture scene `file` as scene index `index` (earlier indices repeat it).

@@ -33,7 +33,9 @@ struct Ads : ::testing::Test {
         w.frames(2);
     }
     int balance() { return w.prefs.getInt("BrainX"); }
-    void watch() { trickery::services().showRewarded([this] { w.prefs.setInt("BrainX", balance() + 1); }); }
+    void watch() {
+        trickery::services().showRewarded([this] { w.prefs.setInt("BrainX", balance() + 1); });
+    }
 };
 
 TEST_F(Ads, EvenLevelOpensWithTheLoadedInterstitialOddDoesNot) {

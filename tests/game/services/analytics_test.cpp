@@ -1,9 +1,9 @@
 // Level events to both analytics services, in order, and the social service's start-up.
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
-
-#include <gtest/gtest.h>
 
 #include "../menu/menu_world.h"
 #include "engine/files.h"
@@ -36,11 +36,11 @@ TEST(Analytics, CompletingLevel7SendsStartOf8ThenEndOf7ToBoth) {
     w.seconds(1);
     w.trace.clear();
     w.world.findAll<trickery::GameManager>().front()->Winlevel();
-    EXPECT_EQ(analytics(w), (std::vector<std::string>{
-                                event("social", "Level started: 8", "8"),
-                                event("attribution", "Level started: 8", "8"),
-                                event("social", "Level ended: 7", "7"),
-                                event("attribution", "Level ended: 7", "7")}));
+    EXPECT_EQ(
+        analytics(w),
+        (std::vector<std::string>{
+            event("social", "Level started: 8", "8"), event("attribution", "Level started: 8", "8"),
+            event("social", "Level ended: 7", "7"), event("attribution", "Level ended: 7", "7")}));
 }
 
 TEST(Analytics, HintInLevel12SpellsTheNameForEachService) {
@@ -53,9 +53,9 @@ TEST(Analytics, HintInLevel12SpellsTheNameForEachService) {
     gm->Brain();
     gm->Brain();  // closing sends nothing
     gm->Brain();  // refused: no hints left
-    EXPECT_EQ(analytics(w), (std::vector<std::string>{
-                                event("social", "advice use: 12", "12"),
-                                event("attribution", "Advice use: 12", "12")}));
+    EXPECT_EQ(analytics(w),
+              (std::vector<std::string>{event("social", "advice use: 12", "12"),
+                                        event("attribution", "Advice use: 12", "12")}));
 }
 
 TEST(Analytics, SocialEventsBeforeInitialisationAreDropped) {
@@ -65,7 +65,8 @@ TEST(Analytics, SocialEventsBeforeInitialisationAreDropped) {
     ASSERT_TRUE(w.world.loadSceneNow(0));
     trickery::services().introStarted();
     trickery::services().levelStarted(3);
-    EXPECT_EQ(analytics(w), (std::vector<std::string>{event("attribution", "Level started: 3", "3")}));
+    EXPECT_EQ(analytics(w),
+              (std::vector<std::string>{event("attribution", "Level started: 3", "3")}));
     w.seconds(0.6);
     w.trace.clear();
     trickery::services().introStarted();
@@ -99,7 +100,8 @@ TEST(AnalyticsFiles, EachServiceAppendsJsonLinesToItsOwnFile) {
         auto social = w.world.files().read(std::string(tmpl) + "/analytics_social.jsonl");
         auto attribution = w.world.files().read(std::string(tmpl) + "/analytics_attribution.jsonl");
         ASSERT_TRUE(social && attribution);
-        EXPECT_NE(social->find(R"("name":"advice use: 4","params":{"Level num":"4"}})"), std::string::npos);
+        EXPECT_NE(social->find(R"("name":"advice use: 4","params":{"Level num":"4"}})"),
+                  std::string::npos);
         EXPECT_NE(attribution->find(R"("name":"Level ended: 4")"), std::string::npos);
         EXPECT_EQ(std::count(attribution->begin(), attribution->end(), '\n'), 2);
     }

@@ -293,7 +293,6 @@ TEST(GameManager, FindByNameSearchesTheWholeSubtree) {
     EXPECT_EQ(GameManager::findByName("Main", nullptr), nullptr);
 }
 
-
 // The menu shrinks the in-level panel as it opens; closing it, by its close button or by the
 // back key, grows the panel back to full size and hides the menu.
 TEST(GameManager, ClosingTheMenuRestoresTheInLevelPanel) {
