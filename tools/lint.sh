@@ -7,11 +7,12 @@ dir=${1:-build-lint}
 cmake -S . -B "$dir" -DCMAKE_DISABLE_PRECOMPILE_HEADERS=ON -DTRICKERY_TESTS=OFF \
   -DTRICKERY_BENCH=OFF >/dev/null
 log="$dir/lint.log"
-status=0
 # GCC-only warning switches in the compile commands mean nothing to clang.
-run-clang-tidy -p "$dir" -j"$(nproc)" -quiet -warnings-as-errors='*' \
-  -extra-arg=-Wno-unknown-warning-option '/(engine|backend|game|app)/' >"$log" 2>&1 || status=$?
-grep -v -e ' warnings generated' -e '^Suppressed ' -e '^Use -header-filter' \
-  -e '^clang-tidy-14 ' -e '^Running clang-tidy' "$log" || true
-[ "$status" -eq 0 ] && echo "lint: clean"
-exit "$status"
+run-clang-tidy -p "$dir" -j"$(nproc)" -quiet -extra-arg=-Wno-unknown-warning-option \
+  '/(engine|backend|game|app)/' >"$log" 2>&1 || true
+# This run-clang-tidy has no warnings-as-errors switch: the findings themselves decide.
+if grep -E ': (warning|error):' "$log"; then
+  echo "lint: findings above (full log: $log)" >&2
+  exit 1
+fi
+echo "lint: clean"
