@@ -5,18 +5,11 @@
 #include "engine/object.h"
 #include "level_scene.h"
 #include "levels/Level56.h"
-#include "services/AdsManagerAdmob.h"
 
 namespace trickery {
 namespace {
 
-// Level 6 is an even level: after the first start in a run an interstitial would cover it, so
-// each piano starts as a fresh run does.
-struct FreshRun {
-    FreshRun() { AdsManagerAdmob::reset(); }
-};
-
-struct Piano : FreshRun, leveltest::LevelScene {
+struct Piano : leveltest::LevelScene {
     Piano() : LevelScene(6) { frames(3); }
     Level56& key(const std::string& name) { return script<Level56>(name); }
     bool huge(const std::string& name) { return obj(name).localScale().x == 50; }

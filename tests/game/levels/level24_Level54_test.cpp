@@ -6,17 +6,11 @@
 #include "engine/render.h"
 #include "level_scene.h"
 #include "levels/Level54.h"
-#include "services/AdsManagerAdmob.h"
 
 namespace trickery {
 namespace {
 
-// Level 24 is even: each slope starts as a fresh run does, with no interstitial over it.
-struct FreshRun {
-    FreshRun() { AdsManagerAdmob::reset(); }
-};
-
-struct Slope : FreshRun, leveltest::LevelScene {
+struct Slope : leveltest::LevelScene {
     Slope() : LevelScene(24) { frames(2); }
     Level54& stake() { return script<Level54>("Stake"); }
     eng::Animation& ball() { return *obj("Ball").get<eng::Animation>(); }

@@ -4,18 +4,11 @@
 
 #include "level_scene.h"
 #include "levels/Level57.h"
-#include "services/AdsManagerAdmob.h"
 
 namespace trickery {
 namespace {
 
-// Level 36 is an even level: after the first start in a run an interstitial would cover it, so
-// each valley starts as a fresh run does.
-struct FreshRun {
-    FreshRun() { AdsManagerAdmob::reset(); }
-};
-
-struct Valley : FreshRun, leveltest::LevelScene {
+struct Valley : leveltest::LevelScene {
     Valley() : LevelScene(36) {}
     bool night() { return active("Night") && !active("Day"); }
     Level57& script() { return LevelScene::script<Level57>("Valley"); }

@@ -6,17 +6,11 @@
 #include "level_scene.h"
 #include "levels/Drag.h"
 #include "levels/Level50.h"
-#include "services/AdsManagerAdmob.h"
 
 namespace trickery {
 namespace {
 
-// Level 40 is even: each wall starts as a fresh run does, with no interstitial over it.
-struct FreshRun {
-    FreshRun() { AdsManagerAdmob::reset(); }
-};
-
-struct Wall : FreshRun, leveltest::LevelScene {
+struct Wall : leveltest::LevelScene {
     Wall() : LevelScene(40) { frames(2); }
     Level50& socket() { return script<Level50>("Socket"); }
 };

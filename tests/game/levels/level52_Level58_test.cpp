@@ -4,18 +4,11 @@
 
 #include "level_scene.h"
 #include "levels/Level58.h"
-#include "services/AdsManagerAdmob.h"
 
 namespace trickery {
 namespace {
 
-// Level 52 is an even level: after the first start in a run an interstitial would cover it, so
-// each farm starts as a fresh run does.
-struct FreshRun {
-    FreshRun() { AdsManagerAdmob::reset(); }
-};
-
-struct Farm : FreshRun, leveltest::LevelScene {
+struct Farm : leveltest::LevelScene {
     Farm() : LevelScene(52) {
         reading({0, -1, 0});
         frames(30);  // the filter settles on the phone held upright
