@@ -28,6 +28,7 @@ eng::Task Level53::transform() {
 void Level53::ClickHook() {
     if (!b || val == 1) return;
     if (eng::Animation* a = anim.get()) a->play(kHookClip);
+    playLevelSound();        // the swing is heard, right or wrong
     if (value == 0) return;  // nothing transformed yet: the hook only swings
     if (eng::Animation* a = anim2.get()) a->play(kSuccessClip);
     val = 1;

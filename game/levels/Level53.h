@@ -1,7 +1,7 @@
 #pragma once
 // Open, transform, hook: OpenButton swaps the closed pictures for the open ones, PlusValue runs
 // a 1.5 s transformation, and ClickHook wins once a transformation has completed. While one runs
-// the hook is not ready, so a press then is ignored.
+// the hook is not ready, so a press then is ignored. The level sound goes with every swing.
 #include "engine/animation.h"
 #include "levels/LevelScript.h"
 
