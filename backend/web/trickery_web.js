@@ -269,7 +269,6 @@ mergeInto(LibraryManager.library, {
     if (Ctx) {
       try { TW.audio = new Ctx(); } catch (e) { TW.audio = null; }
     }
-    if (TW.audio && TW.audio.state === 'running') TW.unlocked = true;
     // The bundled DejaVu Sans, so texts measure and wrap as the game lays them out.
     if (window.FontFace && document.fonts) {
       var faces = [['/fonts/DejaVuSans.ttf', 'normal'], ['/fonts/DejaVuSans-Bold.ttf', 'bold']];
@@ -301,6 +300,10 @@ mergeInto(LibraryManager.library, {
         return v;
       },
       scene: function() { return _tw_scene(); },
+      // 'running' once the first touch has unlocked the sound.
+      audio: function() { return TW.audio ? TW.audio.state : 'none'; },
+      unlocked: function() { return TW.unlocked; },
+      landscape: function() { return TW.landscape; },
       stats: TW.stats,
     };
   },

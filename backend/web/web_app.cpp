@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <nlohmann/json.hpp>
 
 #include "engine/headless.h"
 #include "engine/input.h"
@@ -33,14 +34,21 @@ WebApp::WebApp(const PageOptions& options) : options_(options) {
     p.mixer = &mixer_;
     p.prefs = prefs_.get();
     p.assetRoot = "/assets";
-    p.log = [](const std::string& m) { warn(m); };
+    // The game's messages reach the console through the trace below, as warnings or as info.
+    p.log = [](const std::string&) {};
     world_ = std::make_unique<eng::World>(p);
     device_.attach(*world_);
     mixer_.attach(*world_);
     emulation_ = std::make_unique<sdl::Emulation>(world_->input());
     if (options_.seed) world_->random().seed(*options_.seed);
-    if (options_.trace)
-        world_->trace().addSink([](const std::string& line) { tw_console(line.c_str(), 0); });
+    world_->trace().addSink([trace = options_.trace](const std::string& line) {
+        if (trace) tw_console(line.c_str(), 0);
+        if (line.find("\"ev\":\"log\"") == std::string::npos) return;
+        if (auto warning = eng::warningIn(line)) return warn(*warning);
+        auto json = nlohmann::json::parse(line, nullptr, false);
+        if (json.is_object())
+            tw_console(("trickery: " + json.value("message", std::string())).c_str(), 0);
+    });
 }
 
 bool WebApp::boot() {

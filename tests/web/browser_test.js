@@ -87,10 +87,11 @@ class Game {
     page.on('pageerror', (e) => this.errors.push(String(e)));
   }
 
-  static async open(browser, url, init) {
+  static async open(browser, url, init, prepare) {
     const context = await browser.newContext(PHONE);
     const page = await context.newPage();
     if (init) await page.addInitScript(init);
+    if (prepare) await prepare(page);
     const cdp = await context.newCDPSession(page);
     const game = new Game(page, cdp);
     game.context = context;
@@ -280,7 +281,13 @@ async function main() {
     let game = await Game.open(browser, base + '?trace=1');
     await game.scene(0, 20);
     await game.active('Title', true, 5).catch(() => null);
+    if (await game.page.evaluate(() => Module.trickery.unlocked()))
+      fail('the sound counts as unlocked before the first touch');
     await game.scene(1, 12);
+    const canvas = await game.page.evaluate(() => [document.getElementById('canvas').width,
+                                                   document.getElementById('canvas').height]);
+    if (canvas[0] !== Math.round(412 * 2.625) || canvas[1] !== Math.round(915 * 2.625))
+      fail('the canvas is ' + canvas.join('x') + ' pixels, not the screen\'s device pixels');
     for (const f of ['index.html', 'index.js', 'index.wasm', 'index.data']) {
       if (!sent[f]) fail('the page did not load ' + f);
     }
@@ -291,6 +298,9 @@ async function main() {
     await game.page.waitForTimeout(800);
     await solveLevel1(game);
     step('level 1 solved with taps; win panel shown, game panel hidden');
+    const audio = await game.page.evaluate(() => Module.trickery.audio());
+    if (audio !== 'running' || !(await game.page.evaluate(() => Module.trickery.unlocked())))
+      fail('the sound is ' + audio + ' after the first touches');
     let from = game.mark();
     await nextLevel(game);
     await game.scene(2, 5, from).catch(async (e) => { await dump(game); throw e; });
@@ -317,6 +327,29 @@ async function main() {
     if (Math.abs(a[0] + 0.5) > 0.01 || Math.abs(a[1] + 0.866) > 0.01 || Math.abs(a[2]) > 0.01)
       fail('the game reads the motion event as ' + JSON.stringify(a));
     step('motion event read by the game as ' + a.map((v) => v.toFixed(3)).join(', ') + ' g');
+
+    // Level 21 (as a player who has solved twenty): a shake of the phone breaks the plates.
+    await game.page.evaluate(() => window.localStorage.setItem('MaxLevel', '20'));
+    game.events = [];
+    await game.page.goto(base + '?trace=1&level=21');
+    await game.page.waitForFunction(() => window.Module && Module.trickery, null, {timeout: 30000});
+    await game.scene(21, 20);
+    const motion = (x, y, z) => game.page.evaluate(([ax, ay, az]) => window.dispatchEvent(
+        new DeviceMotionEvent('devicemotion', {accelerationIncludingGravity: {x: ax, y: ay, z: az}})),
+        [x, y, z]);
+    await motion(0, 9.81, 0);
+    await game.page.waitForTimeout(300);
+    from = game.mark();
+    await motion(-4 * 9.81, 9.81, 0);  // a jolt of 4 g to the right
+    await game.page.waitForTimeout(100);
+    await motion(0, 9.81, 0);
+    const shake = game.events.slice(from);
+    await game.event({ev: 'log'}, 3, from, 'shake log line');
+    if (!game.events.slice(from).some((e) => e.ev === 'log' && /Shake event detected/.test(e.message)))
+      fail('the shake was not detected: ' + JSON.stringify(shake));
+    await game.active('Shards', true, 3, from);
+    await game.active('WinPanel', true, 6, from);
+    step('level 21 won by shaking the phone (devicemotion)');
 
     // 5. Level 4 (as a player who has solved three): one finger anywhere, the second on the
     // balloon, spread them.
@@ -359,6 +392,41 @@ async function main() {
     await game.page.screenshot({path: SHOT});
     step('screenshot ' + SHOT + ': ' + checkNotBlank(SHOT));
     if (game.errors.length) fail('page errors: ' + game.errors.join('; '));
+
+    // Held sideways: the "turn your phone" card covers the game.
+    await game.page.setViewportSize({width: 915, height: 412});
+    await game.page.waitForTimeout(400);
+    if (!(await game.page.evaluate(() => Module.trickery.landscape()))) fail('no card in landscape');
+    const card = pngPixels(await game.page.screenshot({clip: {x: 5, y: 5, width: 2, height: 2}}));
+    if (Math.abs(card.data[0] - 0x1d) > 3 || Math.abs(card.data[2] - 0x3a) > 3)
+      fail('landscape does not show the card');
+    await game.page.setViewportSize(PHONE.viewport);
+    await game.page.waitForTimeout(300);
+    if (await game.page.evaluate(() => Module.trickery.landscape())) fail('the card stays in portrait');
+    step('landscape shows the "turn your phone" card, portrait the game again');
+    await game.close();
+
+    // A broken picture shows as a magenta box, with one console message.
+    game = await Game.open(browser, base + '?trace=1&level=1', null, async (page) => {
+      const js = fs.readFileSync(path.join(BUILD, 'index.js'), 'latin1');
+      const m = /"filename":"\/assets\/art\/levels\/level01_background\.svg","start":(\d+),"end":(\d+)/.exec(js);
+      if (!m) fail('index.js does not list level01_background.svg');
+      await page.route('**/index.data', async (route) => {
+        const response = await route.fetch();
+        const body = Buffer.from(await response.body());
+        body.fill(0x20, Number(m[1]), Number(m[2]));
+        await route.fulfill({response, body, headers: {'content-type': 'application/octet-stream'}});
+      });
+    });
+    await game.scene(1, 20);
+    await game.page.waitForTimeout(800);
+    const wall = await game.page_(60, 1000);
+    const px = pngPixels(await game.page.screenshot({clip: {x: wall[0], y: wall[1], width: 2, height: 2}}));
+    if (px.data[0] < 240 || px.data[1] > 15 || px.data[2] < 240)
+      fail('the broken picture is drawn as ' + [px.data[0], px.data[1], px.data[2]].join(','));
+    const broken = game.warnings.filter((w) => /level01_background/.test(w));
+    if (broken.length !== 1) fail(broken.length + ' messages about the broken picture');
+    step('a broken picture is a magenta box with one message: ' + broken[0]);
     await game.close();
 
     // 7. Time to level 1's first frame, and frame times of level 1 (six midges flying).
