@@ -13,6 +13,8 @@
 #include "engine/scene.h"
 #include "engine/world.h"
 #include "options.h"
+#include "services/AnalyticsFiles.h"
+#include "services/AnalyticsReport.h"
 #ifdef TRICKERY_HAVE_SDL
 #include "sdl/sdl_app.h"
 #endif
@@ -32,7 +34,6 @@ std::string findAssets(const app::Options& o) {
     return TRICKERY_ASSET_DIR;
 }
 
-#ifdef TRICKERY_HAVE_SDL
 std::string defaultPrefsDir() {
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
         return std::string(xdg) + "/trickery";
@@ -40,7 +41,6 @@ std::string defaultPrefsDir() {
         return std::string(home) + "/.local/share/trickery";
     return ".trickery";
 }
-#endif
 
 std::unique_ptr<eng::PrefStore> openPrefs(const std::string& dir, eng::PrefStore::Warn warn = {}) {
     eng::FileSystem& fs = eng::hostFileSystem();
@@ -51,6 +51,7 @@ std::unique_ptr<eng::PrefStore> openPrefs(const std::string& dir, eng::PrefStore
                      dir.c_str());
         return std::make_unique<eng::PrefStore>();
     }
+    trickery::AnalyticsFiles::folder = dir;  // the events are kept beside the progress
     return std::make_unique<eng::PrefStore>(fs, dir + "/prefs.json", std::move(warn));
 }
 
@@ -166,6 +167,23 @@ int checkAssets(const std::string& assets) {
     return problems.empty() ? 0 : 1;
 }
 
+int analyticsReport(const std::string& prefsDir) {
+    eng::FileSystem& fs = eng::hostFileSystem();
+    std::string path = trickery::AnalyticsFiles::pathIn(prefsDir);
+    auto data = fs.read(path);
+    if (!data) {
+        if (fs.exists(path)) {
+            std::fprintf(stderr, "trickery: cannot read %s\n", path.c_str());
+            return 1;
+        }
+        std::printf("No analytics events yet (%s does not exist).\n", path.c_str());
+        return 0;
+    }
+    std::printf("Analytics events kept on this device in %s\n\n%s", path.c_str(),
+                trickery::formatAnalyticsReport(trickery::tallyAnalytics(*data)).c_str());
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -180,6 +198,8 @@ int main(int argc, char** argv) {
     if (o.version) return std::printf("trickery %s\n", TRICKERY_VERSION), 0;
     std::string assets = findAssets(o);
     if (o.checkAssets) return checkAssets(assets);
+    if (o.analyticsReport)
+        return analyticsReport(o.prefsDir.empty() ? defaultPrefsDir() : o.prefsDir);
     if (o.headless) return runHeadless(o, assets);
 #ifdef TRICKERY_HAVE_SDL
     sdl::AppConfig config;

@@ -23,6 +23,9 @@ const char* const kUsage =
     "                                    step (1/60 s), then write the PNG; exit codes and\n"
     "                                    failures as --headless\n"
     "  trickery --check-assets           check every scene, clip, picture and sound\n"
+    "  trickery --analytics-report [--prefs DIR]\n"
+    "                                    per level: starts, wins, skips and hints in the\n"
+    "                                    local events file (DIR/analytics.jsonl)\n"
     "  trickery --assets DIR             use another asset folder\n"
     "  trickery --help | --version\n";
 
@@ -56,6 +59,8 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
             o.headless = true;
         else if (a == "--check-assets")
             o.checkAssets = true;
+        else if (a == "--analytics-report")
+            o.analyticsReport = true;
         else if (a == "--script") {
             if (!value(o.script)) return std::nullopt;
         } else if (a == "--trace") {
@@ -104,6 +109,11 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
     }
     if (o.headless && !o.screenshot.empty()) {
         *error = "--screenshot needs the window; drop --headless";
+        return std::nullopt;
+    }
+    if (o.analyticsReport &&
+        (o.headless || o.checkAssets || !o.script.empty() || o.level || !o.screenshot.empty())) {
+        *error = "--analytics-report goes only with --prefs DIR";
         return std::nullopt;
     }
     if (!o.script.empty() && afterGiven) {

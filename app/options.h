@@ -8,6 +8,7 @@ namespace app {
 
 struct Options {
     bool help = false, version = false, headless = false, checkAssets = false;
+    bool analyticsReport = false;
     std::string script, trace, prefsDir, assets, systemLanguage = "English";
     std::optional<int> level;
     std::optional<unsigned> seed;

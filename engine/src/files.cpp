@@ -81,6 +81,15 @@ bool writeTemp(const std::string& tmp, std::string_view data, std::string* error
     return true;
 }
 
+// The bytes appendLine adds to a file whose last byte is `last` (0 when it is empty).
+std::string lineToAppend(char last, std::string_view line) {
+    std::string data;
+    if (last != 0 && last != '\n') data += '\n';  // a line torn by a crash: end it first
+    data.append(line);
+    data += '\n';
+    return data;
+}
+
 class HostFileSystem final : public FileSystem {
   public:
     std::optional<std::string> read(const std::string& path) override {
@@ -114,6 +123,28 @@ class HostFileSystem final : public FileSystem {
         return syncDirectory(directoryOf(path), error);
     }
 
+    std::optional<std::uint64_t> appendLine(const std::string& path, std::string_view line,
+                                            std::string* error) override {
+        auto failed = [&](const char* what) -> std::optional<std::uint64_t> {
+            fail(error, describe(what, path, errno));
+            return std::nullopt;
+        };
+        Fd fd(::open(path.c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, 0644));
+        if (!fd.valid()) return failed("cannot open");
+        struct stat st;
+        if (::fstat(fd.get(), &st) != 0) return failed("cannot stat");
+        char last = 0;
+        if (st.st_size > 0 && ::pread(fd.get(), &last, 1, st.st_size - 1) != 1)
+            return failed("cannot read");
+        std::string data = lineToAppend(last, line);
+        if (!writeAll(fd.get(), data)) return failed("cannot write");
+        if (::fdatasync(fd.get()) != 0) return failed("cannot sync");
+        if (fd.release() != 0) return failed("cannot close");
+        // A new file's name must reach the disk too, or a power loss takes the file away.
+        if (st.st_size == 0 && !syncDirectory(directoryOf(path), error)) return std::nullopt;
+        return static_cast<std::uint64_t>(st.st_size) + data.size();
+    }
+
     bool rename(const std::string& from, const std::string& to) override {
         return ::rename(from.c_str(), to.c_str()) == 0;
     }
@@ -144,6 +175,14 @@ class HostFileSystem final : public FileSystem {
 };
 
 }  // namespace
+
+std::optional<std::uint64_t> FileSystem::appendLine(const std::string& path, std::string_view line,
+                                                    std::string* error) {
+    std::string data = read(path).value_or("");
+    data += lineToAppend(data.empty() ? 0 : data.back(), line);
+    if (!writeDurably(path, data, error)) return std::nullopt;
+    return data.size();
+}
 
 FileSystem& hostFileSystem() {
     static HostFileSystem fs;

@@ -4,6 +4,7 @@
 #include "engine/world.h"
 #include "services/AdsManager.h"
 #include "services/AdsManagerAdmob.h"
+#include "services/AnalyticsFiles.h"
 #include "services/EventSenderManager.h"
 #include "services/FacebookManager.h"
 #include "services/InterstitialPacer.h"
@@ -41,6 +42,11 @@ void GameServices::levelEnded(int level) {
 
 void GameServices::adviceUsed(int level) {
     EventSenderManager::SendUseTipEvent(*world_, level);
+}
+
+void GameServices::levelSkipped(int level) {
+    std::string num = std::to_string(level);
+    AnalyticsFiles::record(*world_, "game", "Level skipped: " + num, {{"Level num", num}});
 }
 
 void GameServices::introStarted() {

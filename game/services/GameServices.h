@@ -16,6 +16,7 @@ class GameServices : public Services {
     void levelStarted(int level) override;
     void levelEnded(int level) override;
     void adviceUsed(int level) override;
+    void levelSkipped(int level) override;
     void introStarted() override;
 
   private:

@@ -1,7 +1,7 @@
 #pragma once
 // How an analytics service records one event: a trace line
-// {"ev":"analytics","service":..,"name":..,"params":{..}} and a JSON line in its own file in
-// the preference folder. Nothing leaves the device.
+// {"ev":"analytics","service":..,"name":..,"params":{..}} and a line in the events file in the
+// preference folder (AnalyticsFiles). Nothing leaves the device.
 #include <string>
 
 #include "engine/world.h"
@@ -13,8 +13,7 @@ inline void recordAnalytics(eng::World& world, const char* service, const std::s
                             const std::string& levelNum) {
     nlohmann::ordered_json params = {{"Level num", levelNum}};
     world.trace().emit("analytics", {{"service", service}, {"name", name}, {"params", params}});
-    nlohmann::ordered_json line = {{"t", world.time().time}, {"name", name}, {"params", params}};
-    AnalyticsFiles::append(world, std::string("analytics_") + service + ".jsonl", line.dump());
+    AnalyticsFiles::record(world, service, name, params);
 }
 
 }  // namespace trickery

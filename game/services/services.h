@@ -18,6 +18,8 @@ class Services {
     virtual void levelStarted(int level) { (void)level; }
     virtual void levelEnded(int level) { (void)level; }
     virtual void adviceUsed(int level) { (void)level; }
+    /// A paid skip: kept in the local events file only, no outside service hears of skips.
+    virtual void levelSkipped(int level) { (void)level; }
     /// The intro has started: the social service's probe event.
     virtual void introStarted() {}
 };

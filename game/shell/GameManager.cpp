@@ -86,6 +86,7 @@ void GameManager::SkipLevel() {
     } else if (balance(world()) >= 2) {
         prefs.setInt(keys::BrainX, balance(world()) - 2);
         prefs.setInt(keys::MaxLevel, completed + 1);
+        services().levelSkipped(scene);
         setPlayfield(false);
         loadLevelAfter(world(), scene);
         showBalance();

@@ -1,6 +1,7 @@
 #pragma once
 // File access for the engine and the game. Nothing above the engine opens files directly, so a
 // browser or phone build can swap in its own storage.
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,6 +18,12 @@ class FileSystem {
     /// either the old or the new content. On failure returns false and fills `error`.
     virtual bool writeDurably(const std::string& path, std::string_view data,
                               std::string* error) = 0;
+    /// Appends `line` and a newline to the file (created when missing) and flushes it to disk,
+    /// so a crash loses at most this line. A last line a crash left unfinished is ended first,
+    /// so the two never run together. Returns the file's size afterwards, or nullopt (filling
+    /// `error`) on failure. The default rewrites the whole file through writeDurably.
+    virtual std::optional<std::uint64_t> appendLine(const std::string& path, std::string_view line,
+                                                    std::string* error);
     /// Renames (moves) a file; false when it fails.
     virtual bool rename(const std::string& from, const std::string& to) = 0;
     virtual bool exists(const std::string& path) = 0;

@@ -85,7 +85,7 @@ TEST(Analytics, HideGameDrivesTheTimeScale) {
 
 namespace {
 
-TEST(AnalyticsFiles, EachServiceAppendsJsonLinesToItsOwnFile) {
+TEST(AnalyticsFiles, BothServicesAndTheSkipLandInOneEventsFileInTheFolder) {
     char tmpl[] = "/tmp/trickery-analytics-XXXXXX";
     ASSERT_NE(mkdtemp(tmpl), nullptr);
     trickery::AnalyticsFiles::folder = tmpl;
@@ -97,13 +97,28 @@ TEST(AnalyticsFiles, EachServiceAppendsJsonLinesToItsOwnFile) {
         w.seconds(0.6);
         trickery::services().levelEnded(4);
         trickery::services().adviceUsed(4);
-        auto social = w.world.files().read(std::string(tmpl) + "/analytics_social.jsonl");
-        auto attribution = w.world.files().read(std::string(tmpl) + "/analytics_attribution.jsonl");
-        ASSERT_TRUE(social && attribution);
-        EXPECT_NE(social->find(R"("name":"advice use: 4","params":{"Level num":"4"}})"),
-                  std::string::npos);
-        EXPECT_NE(attribution->find(R"("name":"Level ended: 4")"), std::string::npos);
-        EXPECT_EQ(std::count(attribution->begin(), attribution->end(), '\n'), 2);
+        trickery::services().levelSkipped(4);
+        auto file = w.world.files().read(std::string(tmpl) + "/analytics.jsonl");
+        ASSERT_TRUE(file);
+        std::vector<nlohmann::json> lines;
+        for (std::size_t at = 0, end; (end = file->find('\n', at)) != std::string::npos;
+             at = end + 1)
+            lines.push_back(nlohmann::json::parse(file->substr(at, end - at)));
+        ASSERT_EQ(lines.size(), 5u);
+        const std::pair<const char*, const char*> expected[] = {
+            {"social", "Level ended: 4"}, {"attribution", "Level ended: 4"},
+            {"social", "advice use: 4"},  {"attribution", "Advice use: 4"},
+            {"game", "Level skipped: 4"},
+        };
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            EXPECT_EQ(lines[i]["service"], expected[i].first) << i;
+            EXPECT_EQ(lines[i]["name"], expected[i].second) << i;
+            EXPECT_EQ(lines[i]["params"], (nlohmann::json{{"Level num", "4"}})) << i;
+            // Wall-clock UTC, so that events of different runs can be told apart.
+            EXPECT_EQ(lines[i]["time"].get<std::string>().size(), 20u) << lines[i]["time"];
+        }
+        // The skip is kept on the device only: the trace (what the services hear) has none.
+        EXPECT_EQ(gametest::linesWith(w.trace, "Level skipped"), 0);
     }
     trickery::AnalyticsFiles::folder.clear();
     std::filesystem::remove_all(tmpl);
