@@ -406,8 +406,11 @@ mergeInto(LibraryManager.library, {
   },
 
   tw_open_url: function(addressPtr) {
-    var w = window.open(TW.str(addressPtr), '_blank', 'noopener');
-    return w === null ? 0 : 1;
+    // Not "noopener": with it the browser reports every new tab as blocked.
+    var w = window.open(TW.str(addressPtr), '_blank');
+    if (!w) return 0;
+    try { w.opener = null; } catch (e) { /* a tab of another origin */ }
+    return 1;
   },
   tw_open_url__deps: ['$TW'],
 

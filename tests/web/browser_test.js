@@ -429,17 +429,53 @@ async function main() {
     step('a broken picture is a magenta box with one message: ' + broken[0]);
     await game.close();
 
-    // 7. Time to level 1's first frame, and frame times of level 1 (six midges flying).
-    game = await Game.open(browser, base + '?level=1');
+    // 7. Time to level 1's first frame; frame times of level 1 (six midges flying) and of the
+    // level map (sixty buttons); then share and rate from the menu.
+    game = await Game.open(browser, base + '?trace=1&level=1');
+    await game.context.grantPermissions(['clipboard-read', 'clipboard-write']);
     await game.page.waitForFunction(() => Module.trickery.stats.firstFrame[1] !== undefined, null, {timeout: 20000});
-    await game.page.waitForTimeout(3000);
-    const stats = await game.page.evaluate(() => {
-      const s = Module.trickery.stats, ms = s.frameMs.slice(-120).sort((x, y) => x - y);
-      return {first: s.firstFrame[1], mean: ms.reduce((x, y) => x + y, 0) / ms.length,
-              p95: ms[Math.floor(ms.length * 0.95)]};
-    });
-    metrics.firstFrame = stats.first;
-    metrics.frame = stats;
+    metrics.firstFrame = await game.page.evaluate(() => Module.trickery.stats.firstFrame[1]);
+    const frameTimes = async () => {
+      await game.page.evaluate(() => { Module.trickery.stats.frameMs.length = 0; });
+      await game.page.waitForTimeout(2500);
+      return game.page.evaluate(() => {
+        const ms = Module.trickery.stats.frameMs.slice().sort((x, y) => x - y);
+        return {n: ms.length, mean: ms.reduce((x, y) => x + y, 0) / ms.length,
+                p95: ms[Math.floor(ms.length * 0.95)]};
+      });
+    };
+    await game.page.waitForTimeout(500);
+    metrics.frame = await frameTimes();
+    from = game.mark();
+    await game.tapObject('MapButton');
+    await game.active('Scroll View', true, 3, from);
+    await game.page.waitForTimeout(800);
+    metrics.mapFrame = await frameTimes();
+    await game.page.keyboard.press('Escape');
+    await game.page.waitForTimeout(800);
+    if (await game.centre('LevelButton1')) await game.tapObject('MapCloseButton');
+    await game.page.waitForTimeout(600);
+    from = game.mark();
+    await game.tapObject('MenuButton');
+    await game.page.waitForTimeout(900);
+    await game.tapObject('ShareButton');
+    const shared = await game.event({ev: 'share'}, 3, from);
+    await game.page.waitForTimeout(400);
+    const clip = await game.page.evaluate(() => navigator.clipboard.readText());
+    if (clip !== shared.text) fail('share put "' + clip + '" on the clipboard, not "' + shared.text + '"');
+    step('share copies "' + clip + '" (the browser has no share sheet here)');
+    // The machine is offline: the store answers from here.
+    await game.context.route('https://play.google.com/**', (route) =>
+      route.fulfill({status: 200, contentType: 'text/html', body: '<title>store</title>'}));
+    const popup = game.context.waitForEvent('page', {timeout: 5000});
+    from = game.mark();
+    await game.tapObject('RateButton');
+    const rated = await game.event({ev: 'url'}, 3, from);
+    const tab = await popup;
+    await tab.waitForURL(/play\.google\.com/, {timeout: 5000}).catch(() => null);
+    if (!/^https:\/\/play\.google\.com\//.test(tab.url()))
+      fail('rate (' + rated.address + ') opened ' + tab.url());
+    step('rate opens the store page in a new tab: ' + tab.url());
     await game.close();
 
     // 8. Without local storage the game plays on, warning once.
@@ -462,8 +498,10 @@ async function main() {
   }
   console.log(`web-metrics: page weight ${(metrics.weight / 1048576).toFixed(2)} MiB transferred (gzip)`);
   console.log(`web-metrics: level 1 first frame ${metrics.firstFrame.toFixed(0)} ms after navigation`);
-  console.log(`web-metrics: level 1 frame (step + draw) mean ${metrics.frame.mean.toFixed(2)} ms, ` +
-              `95th percentile ${metrics.frame.p95.toFixed(2)} ms`);
+  for (const [what, f] of [['level 1', metrics.frame], ['level map', metrics.mapFrame]]) {
+    console.log(`web-metrics: ${what} frame (step + draw, ${f.n} frames) mean ${f.mean.toFixed(2)} ms, ` +
+                `95th percentile ${f.p95.toFixed(2)} ms`);
+  }
   console.log('web-test: OK');
 }
 
