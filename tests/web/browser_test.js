@@ -478,7 +478,22 @@ async function main() {
     step('rate opens the store page in a new tab: ' + tab.url());
     await game.close();
 
-    // 8. Without local storage the game plays on, warning once.
+    // 8. Every level opens and draws without a message (missing pictures, sounds, fonts).
+    game = await Game.open(browser, base + '?trace=1&level=1');
+    const last = Number(process.env.WEB_TEST_LAST_LEVEL || 60);
+    for (let n = 1; n <= last; ++n) {
+      game.events = [];
+      game.warnings = [];
+      await game.page.goto(base + '?trace=1&level=' + n);
+      await game.scene(n, 20);
+      await game.page.waitForTimeout(400);
+      if (game.warnings.length) fail('level ' + n + ': ' + game.warnings.join('; '));
+    }
+    if (game.errors.length) fail('page errors: ' + game.errors.join('; '));
+    step('levels 1-' + last + ' open and draw without a message');
+    await game.close();
+
+    // 9. Without local storage the game plays on, warning once.
     game = await Game.open(browser, base + '?trace=1&level=1', () => {
       Object.defineProperty(window, 'localStorage', {
         get() { throw new DOMException('The page has no storage', 'SecurityError'); },
