@@ -6,6 +6,7 @@
 extern "C" {
 void tw_init();
 int tw_landscape();
+void tw_text_input(int on, float x, float y, float w, float h);
 void tw_begin(float r, float g, float b, float shakeX, float shakeY);
 int tw_art_id(const char* path);
 void tw_art(int id, float cx, float cy, float w, float h, float angle, float r, float g, float b,

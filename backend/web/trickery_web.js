@@ -22,6 +22,8 @@ mergeInto(LibraryManager.library, {
     toast: null,
     landscape: false,
     mouseDown: false,
+    field: null,
+    fieldShown: false,
     stats: {frames: 0, firstFrame: {}, frameMs: []},
     storageOk: true,
 
@@ -116,6 +118,7 @@ mergeInto(LibraryManager.library, {
       c.addEventListener('contextmenu', function(e) { e.preventDefault(); });
       var key = function(down) {
         return function(e) {
+          if (e.target === TW.field && e.key !== 'Enter' && e.key !== 'Escape') return;
           var text = !down || e.ctrlKey || e.metaKey || e.altKey || e.key.length !== 1 ? '' : e.key;
           var p = TW.newString(text), k = TW.newString(e.key);
           var used = _tw_on_key(k, p, down ? 1 : 0, e.repeat ? 1 : 0);
@@ -140,6 +143,36 @@ mergeInto(LibraryManager.library, {
         _tw_on_focus(document.hidden ? 0 : 1);
       });
       window.addEventListener('resize', function() { TW.fit(); });
+    },
+
+    // --- typing: a field of the page's own under the game's, so a phone opens its keyboard ---
+    makeField: function() {
+      var f = document.createElement('input');
+      f.type = 'text';
+      f.autocomplete = 'off';
+      f.setAttribute('autocapitalize', 'off');
+      f.setAttribute('autocorrect', 'off');
+      f.setAttribute('spellcheck', 'false');
+      f.style.cssText = 'position:fixed;opacity:0;border:0;padding:0;margin:0;font-size:16px;' +
+                        'background:transparent;color:transparent;caret-color:transparent;z-index:1';
+      var send = function(name, text) {
+        var k = TW.newString(name), t = TW.newString(text);
+        _tw_on_key(k, t, 1, 0);
+        _free(k);
+        _free(t);
+      };
+      f.addEventListener('input', function(e) {
+        var kind = e.inputType || '';
+        if (kind.indexOf('delete') === 0) send('Backspace', '');
+        else if (kind === 'insertLineBreak') send('Enter', '');
+        else if (e.data) send('', e.data);
+        else if (f.value.length > 1) send('', f.value.substring(1));
+        f.value = ' ';  // one character to delete, so Backspace always reports
+        f.setSelectionRange(1, 1);
+      });
+      f.addEventListener('blur', function() { TW.fieldShown = false; });
+      document.body.appendChild(f);
+      TW.field = f;
     },
 
     // --- pictures ---
@@ -308,6 +341,31 @@ mergeInto(LibraryManager.library, {
     };
   },
   tw_init__deps: ['$TW', 'malloc', 'free'],
+
+  // The game's focused input field at x, y, w, h (logical), or none (on = 0).
+  tw_text_input: function(on, x, y, w, h) {
+    if (!TW.field) TW.makeField();
+    var f = TW.field;
+    if (!on) {
+      if (TW.fieldShown) f.blur();
+      TW.fieldShown = false;
+      f.style.display = 'none';
+      return;
+    }
+    var a = TW.toPage(x, y), b = TW.toPage(x + w, y + h);
+    f.style.display = 'block';
+    f.style.left = a[0] + 'px';
+    f.style.top = a[1] + 'px';
+    f.style.width = Math.max(1, b[0] - a[0]) + 'px';
+    f.style.height = Math.max(1, b[1] - a[1]) + 'px';
+    if (!TW.fieldShown) {
+      f.value = ' ';
+      f.focus({preventScroll: true});
+      f.setSelectionRange(1, 1);
+      TW.fieldShown = true;
+    }
+  },
+  tw_text_input__deps: ['$TW'],
 
   tw_landscape: function() { return TW.landscape ? 1 : 0; },
   tw_landscape__deps: ['$TW'],

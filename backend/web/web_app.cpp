@@ -3,6 +3,7 @@
 #include <emscripten.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <nlohmann/json.hpp>
 
@@ -79,6 +80,7 @@ void WebApp::frame() {
         emulation_->frame();
         world_->frame(std::min(dt, kMaxFrame));
         feedback_.clock += std::min(dt, kMaxFrame);
+        syncTextInput();
     }
     draw(emscripten_get_now() - start);
 }
@@ -91,6 +93,23 @@ void WebApp::draw(double stepMs) {
              std::clamp(bg.b, 0.0f, 1.0f), shake.x, shake.y);
     painter_.items(world_->drawList(), world_->camera(), feedback_.clock);
     tw_end(world_->sceneIndex(), stepMs + (emscripten_get_now() - start));
+}
+
+void WebApp::syncTextInput() {
+    eng::InputField* field = world_->focusedField();
+    if (!field || !field->object().rect()) {
+        if (typing_) tw_text_input(0, 0, 0, 0, 0);
+        typing_ = false;
+        return;
+    }
+    // The page's own field over the game's, so that a phone opens its keyboard there.
+    const eng::Object& o = field->object();
+    eng::Vec2 lo = o.rect()->min(), hi = o.rect()->max();
+    eng::Vec2 a = world_->camera().worldToScreen(o.transformPoint({lo.x, hi.y}));
+    eng::Vec2 b = world_->camera().worldToScreen(o.transformPoint({hi.x, lo.y}));
+    tw_text_input(1, std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x),
+                  std::fabs(b.y - a.y));
+    typing_ = true;
 }
 
 void WebApp::touch(int kind, int id, eng::Vec2 p) {

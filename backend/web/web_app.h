@@ -45,6 +45,7 @@ class WebApp {
 
   private:
     void draw(double frameMs);
+    void syncTextInput();
 
     PageOptions options_;
     sdl::Feedback feedback_;
@@ -57,6 +58,7 @@ class WebApp {
     std::unique_ptr<sdl::Emulation> emulation_;
     double last_ = -1;
     bool hidden_ = false;
+    bool typing_ = false;
 };
 
 }  // namespace web

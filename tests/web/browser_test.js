@@ -351,6 +351,27 @@ async function main() {
     await game.active('WinPanel', true, 6, from);
     step('level 21 won by shaking the phone (devicemotion)');
 
+    // Level 46: the sum typed into the answer field, through the page's own text field (what
+    // opens a phone's keyboard).
+    await game.page.evaluate(() => window.localStorage.setItem('MaxLevel', '45'));
+    game.events = [];
+    await game.page.goto(base + '?trace=1&level=46');
+    await game.page.waitForFunction(() => window.Module && Module.trickery, null, {timeout: 30000});
+    await game.scene(46, 20);
+    await game.page.waitForTimeout(300);
+    from = game.mark();
+    await game.tapObject('inpF');
+    await game.page.waitForTimeout(300);
+    if (await game.page.evaluate(() => document.activeElement && document.activeElement.tagName) !== 'INPUT')
+      fail('a tap on the answer field does not focus a text field of the page');
+    await game.page.keyboard.type('14');
+    await game.page.keyboard.press('Backspace');
+    await game.page.keyboard.type('3');
+    await game.page.waitForTimeout(200);
+    await game.tapObject('End');
+    await game.active('WinPanel', true, 6, from);
+    step('level 46 won by typing 13 into the answer field');
+
     // 5. Level 4 (as a player who has solved three): one finger anywhere, the second on the
     // balloon, spread them.
     await game.page.evaluate(() => window.localStorage.setItem('MaxLevel', '3'));
