@@ -33,7 +33,7 @@ TEST(GamePanelTranslate, WritesTheLevelsTextsInTheStoredLanguage) {
     const Case cases[] = {
         {1, 0, {"Lv.1", "Catch all the midges", "Hint", "Do it yourself"}},
         {1, 1, {"Ур.1", "Поймайте всех мух", "Подсказка", "Справляйся сам"}},
-        {29, 0, {"Lv.29", "Flip the triangle", "Hint", ""}},
+        {29, 0, {"Lv.29", "Flip the triangle", "Hint", "two coins are enough"}},
         {60,
          1,
          {"Ур.60", "Сделайте из купюры 200, купюру  2000", "Подсказка",
@@ -65,7 +65,7 @@ TEST(GamePanelTranslate, UpdateUiFollowsALanguageChangeAtOnce) {
     EXPECT_EQ(textOf(m, "BrainText"), trickery::GamePanelTranslate::Brain[21]);
     m.prefs.setInt("Translate", 1);
     m.any("GamePanel")->get<trickery::GamePanelTranslate>()->UpdateUi();
-    EXPECT_EQ(textOf(m, "BrainText"), "визуально");
+    EXPECT_EQ(textOf(m, "BrainText"), "подними ведро пальцем");
     EXPECT_EQ(textOf(m, "textLevel"), "Подними воду");
     EXPECT_EQ(textOf(m, "LevelTxt"), "Ур.22");
 }

@@ -79,8 +79,8 @@ const std::vector<Column>& columns() {
     static const std::vector<Column> all = {
         {"Leveltxt", &Leveltxt, false, {}, {}},
         {"LeveltxtRus", &LeveltxtRus, true, {}, {}},
-        {"Brain", &Brain, false, {29, 48, 53, 56}, {}},
-        {"BrainRus", &BrainRus, true, {29, 48, 53, 56}, {13, 28, 46, 50}},
+        {"Brain", &Brain, false, {}, {}},
+        {"BrainRus", &BrainRus, true, {}, {13, 28, 46, 50}},
     };
     return all;
 }
@@ -116,11 +116,11 @@ TEST(LevelTexts, ExactRows) {
         {0, 14, "Connect the pipe", "Hold both ends of the pipe and pinch them together"},
         {1, 14, "Соедини трубу", "Зажми оба конца трубы и сведи их вместе"},
         {0, 15, "Open the door using the", "the key word is \u201chint\u201d"},
-        {0, 22, "Get the water", "visually"},
-        {1, 22, "Подними воду", "визуально"},
+        {0, 22, "Get the water", "raise the bucket with your finger"},
+        {1, 22, "Подними воду", "подними ведро пальцем"},
         {0, 27, "Open the safe", "follow the order in which the lamps light up"},
         {1, 27, "Открой сейф", "проследите за порядком загорания ламп"},
-        {0, 29, "Flip the triangle", ""},
+        {0, 29, "Flip the triangle", "two coins are enough"},
         {0, 36, "Wait for the night", "do nothing for 20 seconds"},
         {0, 41, "Help the snail get to another island", "the palm tree can serve as a bridge"},
         {1, 41, "Помогите улитке попасть на другой остров", "пальма может служить мостом"},
@@ -137,6 +137,14 @@ TEST(LevelTexts, ExactRows) {
         EXPECT_EQ(levelHint(c.translate, c.level), c.hint);
         EXPECT_TRUE(hasLevelTexts(c.translate, c.level));
     }
+}
+
+// A hint bought on a level with none would show an empty panel and lose the hint.
+TEST(LevelTexts, EveryLevelHasAHintInBothLanguages) {
+    for (int translate : {0, 1})
+        for (int level = 1; level <= kLevelCount; ++level)
+            EXPECT_FALSE(levelHint(translate, level).empty())
+                << "translate " << translate << " level " << level;
 }
 
 TEST(LevelTexts, ElephantRiddleIsSharedInBothLanguages) {
