@@ -18,8 +18,12 @@ JOBS=${JOBS:-$(nproc)}
 BOX2D=$WORK/box2d-2.4.1
 if [ ! -f "$BOX2D/include/box2d/box2d.h" ]; then
   mkdir -p "$WORK/src"
-  (cd "$WORK/src" && apt-get source --download-only box2d >/dev/null 2>&1 ||
-     { echo "build-web: apt-get source box2d failed (are Debian's source lists on?)" >&2; exit 1; })
+  SUDO=""
+  [ "$(id -u)" -ne 0 ] && SUDO=sudo
+  # Source lists switched on earlier may not have been read yet: update once and try again.
+  (cd "$WORK/src" && { apt-get source --download-only box2d >/dev/null 2>&1 ||
+     { $SUDO apt-get update -qq && apt-get source --download-only box2d >/dev/null 2>&1; } ||
+     { echo "build-web: apt-get source box2d failed (are Debian's source lists on?)" >&2; exit 1; }; })
   tar -xzf "$WORK"/src/box2d_2.4.1.orig.tar.gz -C "$WORK"
 fi
 
@@ -38,4 +42,5 @@ cmake --build "$WORK/cmake" -j"$JOBS"
 for f in index.html index.js index.wasm index.data; do
   cp "$WORK/cmake/$f" "$OUT/$f"
 done
+cp "$ROOT/assets/art/ui/app_icon.svg" "$OUT/icon.svg"
 echo "build-web: $OUT/index.html"

@@ -138,9 +138,10 @@ mergeInto(LibraryManager.library, {
         var y = -a.x * Math.sin(r) + a.y * Math.cos(r);
         _tw_on_motion(x, y, a.z || 0);
       });
+      // Another window in front lets go of what is held; a hidden page also pauses.
       window.addEventListener('blur', function() { _tw_on_focus(0); });
       document.addEventListener('visibilitychange', function() {
-        _tw_on_focus(document.hidden ? 0 : 1);
+        _tw_on_focus(document.hidden ? 1 : 2);
       });
       window.addEventListener('resize', function() { TW.fit(); });
     },

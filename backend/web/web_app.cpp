@@ -185,10 +185,11 @@ void WebApp::motion(const float metresPerSecond2[3]) {
     emulation_->sensor(sdl::sensorToGame(metresPerSecond2));
 }
 
-void WebApp::focus(bool shown) {
-    hidden_ = !shown;
+void WebApp::focus(int change) {
     emulation_->releaseHeld();
-    if (shown) last_ = -1;  // the time away is no game time
+    if (change == 0) return;
+    hidden_ = change == 1;
+    if (!hidden_) last_ = -1;  // the time away is no game time
 }
 
 }  // namespace web

@@ -39,7 +39,8 @@ class WebApp {
     /// True when the page should not act on the key itself.
     bool key(const std::string& name, const std::string& text, bool down, bool repeat);
     void motion(const float metresPerSecond2[3]);
-    void focus(bool shown);
+    /// 0: the page lost the focus, 1: it is hidden, 2: shown again.
+    void focus(int change);
 
     eng::World& world() { return *world_; }
 

@@ -55,8 +55,8 @@ EMSCRIPTEN_KEEPALIVE void tw_on_motion(float x, float y, float z) {
     if (app) app->motion(v);
 }
 
-EMSCRIPTEN_KEEPALIVE void tw_on_focus(int shown) {
-    if (app) app->focus(shown != 0);
+EMSCRIPTEN_KEEPALIVE void tw_on_focus(int change) {
+    if (app) app->focus(change);
 }
 
 // For tests and tools: an active object's centre in logical screen pixels.

@@ -33,6 +33,7 @@ const TYPES = {
   '.js': 'text/javascript',
   '.wasm': 'application/wasm',
   '.data': 'application/octet-stream',
+  '.svg': 'image/svg+xml',
 };
 function serve(dir) {
   const sent = {};
