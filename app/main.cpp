@@ -12,6 +12,7 @@
 #include "engine/prefs.h"
 #include "engine/scene.h"
 #include "engine/world.h"
+#include "monkey_run.h"
 #include "options.h"
 #include "services/AnalyticsFiles.h"
 #include "services/AnalyticsReport.h"
@@ -200,6 +201,12 @@ int main(int argc, char** argv) {
     if (o.checkAssets) return checkAssets(assets);
     if (o.analyticsReport)
         return analyticsReport(o.prefsDir.empty() ? defaultPrefsDir() : o.prefsDir);
+    if (o.monkey > 0) {
+        return app::runMonkey(o, assets, [&o](eng::PrefStore::Warn warn) {
+            return o.prefsDir.empty() ? std::make_unique<eng::PrefStore>()
+                                      : openPrefs(o.prefsDir, std::move(warn));
+        });
+    }
     if (o.headless) return runHeadless(o, assets);
 #ifdef TRICKERY_HAVE_SDL
     sdl::AppConfig config;

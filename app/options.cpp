@@ -22,6 +22,9 @@ const char* const kUsage =
     "                                    play an input script in the window at the headless\n"
     "                                    step (1/60 s), then write the PNG; exit codes and\n"
     "                                    failures as --headless\n"
+    "  trickery --headless --monkey SECONDS [--seed N] [--level N] [--prefs DIR] [--trace FILE]\n"
+    "                                    random play; exit 1 naming the seed and the step when\n"
+    "                                    a check breaks (a second win, a negative balance, ...)\n"
     "  trickery --check-assets           check every scene, clip, picture and sound\n"
     "  trickery --analytics-report [--prefs DIR]\n"
     "                                    per level: starts, wins, skips and hints in the\n"
@@ -73,6 +76,14 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
             if (!value(o.systemLanguage)) return std::nullopt;
         } else if (a == "--screenshot") {
             if (!value(o.screenshot)) return std::nullopt;
+        } else if (a == "--monkey") {
+            if (!value(v)) return std::nullopt;
+            char* end = nullptr;
+            o.monkey = std::strtod(v.c_str(), &end);
+            if (v.empty() || *end || !(o.monkey > 0 && o.monkey <= 86400)) {
+                *error = "--monkey: expected seconds (up to 86400), got \"" + v + "\"";
+                return std::nullopt;
+            }
         } else if (a == "--level" || a == "--seed" || a == "--after") {
             if (!value(v)) return std::nullopt;
             if (a == "--after") {
@@ -103,7 +114,11 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
             return std::nullopt;
         }
     }
-    if (o.headless && o.script.empty()) {
+    if (o.monkey > 0 && (!o.headless || !o.script.empty())) {
+        *error = "--monkey goes with --headless and without --script";
+        return std::nullopt;
+    }
+    if (o.headless && o.script.empty() && o.monkey <= 0) {
         *error = "--headless needs --script FILE";
         return std::nullopt;
     }

@@ -14,6 +14,7 @@ struct Options {
     std::optional<unsigned> seed;
     std::string screenshot;
     double screenshotAfter = 0;
+    double monkey = 0;  ///< seconds of random play (--monkey), 0 = none
 };
 
 /// Parses argv; on a bad argument returns nullopt and fills `error`.
