@@ -43,6 +43,9 @@ void Input::beginFrame() {
         t.deltaPosition = {};
     }
     primaryPressed_ = primaryReleased_ = false;
+    wheel_ = pendingWheel_;
+    wheelAt_ = pendingWheelAt_;
+    pendingWheel_ = 0;
     // A touch that begins and ends within one frame still shows as began this frame and
     // ends on the next, so nobody misses a quick tap.
     std::vector<Pending>& later = later_;

@@ -14,9 +14,11 @@
 #include "menu/SoundManager2.h"
 #include "services/AdsManager.h"
 #include "services/AdsManagerAdmob.h"
+#include "services/house_ad_texts.h"
 #include "services/services.h"
 #include "shell/GameManager.h"
 #include "shell/GameManager2.h"
+#include "shell/PrefKeys.h"
 
 namespace trickery {
 
@@ -146,14 +148,61 @@ void MenuButtons::ShowVideoByHint() {
 }
 
 void MenuButtons::ShowVideoByHint2() {
+    const AdPtr& ad = AdsManagerAdmob::rewardedAd;
+    // A press while the video loads waits for it instead of starting the load over.
+    if (!ad || ad->state != AdObject::State::Loading) {
+        hideBonusNotice();
+        eng::ComponentRef<MenuButtons> self(this);
+        eng::World* w = &world();
+        AdsManagerAdmob::ShowRewardVideo(*w, [self, w] {
+            if (MenuButtons* m = self.get())
+                m->GetBrain();
+            else
+                GameManager::grantHint(*w);  // the reward came after the scene changed
+        });
+    }
+    // Not shown: the video is loading now (this press or an earlier one started it).
+    const AdPtr& now = AdsManagerAdmob::rewardedAd;
+    if (now && now->state == AdObject::State::Loading) waitForBonusVideo();
+}
+
+void MenuButtons::waitForBonusVideo() {
+    AdPtr ad = AdsManagerAdmob::rewardedAd;
+    showBonusNotice(false);
     eng::ComponentRef<MenuButtons> self(this);
-    eng::World* w = &world();
-    AdsManagerAdmob::ShowRewardVideo(*w, [self, w] {
-        if (MenuButtons* m = self.get())
-            m->GetBrain();
-        else
-            GameManager::grantHint(*w);  // the reward came after the scene changed
-    });
+    ad->loaded["BonusWaiting"] = [self] {
+        MenuButtons* m = self.get();
+        if (!m) return;
+        m->hideBonusNotice();
+        eng::Object* face = m->object().findChild("Main");
+        if (face && face->activeInHierarchy()) m->ShowVideoByHint2();
+    };
+    ad->failedToLoad["BonusWaiting"] = [self] {
+        if (MenuButtons* m = self.get()) m->showBonusNotice(true);
+    };
+}
+
+eng::Object* MenuButtons::bonusNotice() const {
+    return object().findChild("BonusNotice");
+}
+
+void MenuButtons::showBonusNotice(bool noVideo) {
+    eng::Object* notice = bonusNotice();
+    if (!notice) return;
+    int i = keys::russian(world().prefs()) ? 1 : 0;
+    if (auto* text = notice->get<eng::Text>())
+        text->text = std::string(noVideo ? adtext::NoVideo[i] : adtext::VideoLoading[i]);
+    notice->setActive(true);
+    noticeUntil_ = noVideo ? world().time().unscaledTime + 2.5 : -1;
+}
+
+void MenuButtons::hideBonusNotice() {
+    if (eng::Object* notice = bonusNotice()) notice->setActive(false);
+    noticeUntil_ = -1;
+}
+
+void MenuButtons::update() {
+    if (noticeUntil_ >= 0 && world().time().unscaledTime >= noticeUntil_) hideBonusNotice();
 }
 
 void MenuButtons::GetBrain() {

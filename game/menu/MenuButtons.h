@@ -1,6 +1,8 @@
 #pragma once
 // The menu and settings panel: the music, sound and vibration switches, closing the menu, the
 // two hint-video offers, rating, sharing, the click sound, the labels and the language choice.
+// Bonus pressed while its video still loads says so on "BonusNotice" and shows the video once
+// it has loaded, if the menu is still open.
 // It sits on an object that is active when the scene starts, so the stored switches and the
 // language apply at every level start even while the panel is hidden.
 #include "engine/component.h"
@@ -22,6 +24,7 @@ class MenuButtons : public eng::Component {
     eng::ComponentRef<eng::Text> languagetextRight, SettingsText, UpLanguageText;
 
     void start() override;
+    void update() override;
 
     void MusicOn();
     void SoundOn();
@@ -48,6 +51,11 @@ class MenuButtons : public eng::Component {
     void writeTask(int i);
     void writeLevelNumber(const std::string& text);
     void refreshGamePanel();
+    void waitForBonusVideo();
+    void showBonusNotice(bool noVideo);
+    void hideBonusNotice();
+    eng::Object* bonusNotice() const;
+    double noticeUntil_ = -1;  ///< the "no video" line hides itself at this game time
 };
 
 }  // namespace trickery

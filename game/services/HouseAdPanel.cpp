@@ -1,16 +1,21 @@
 #include "services/HouseAdPanel.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
 #include "engine/registry.h"
 #include "engine/world.h"
 #include "services/HouseAds.h"
+#include "services/house_ad_texts.h"
+#include "shell/PrefKeys.h"
 
 namespace trickery {
 
 ENG_COMPONENT(HouseAdPanel) {
-    t.field("countdown", &HouseAdPanel::countdown).op("Close", &HouseAdPanel::Close);
+    t.field("countdown", &HouseAdPanel::countdown)
+        .field("label", &HouseAdPanel::label)
+        .op("Close", &HouseAdPanel::Close);
 }
 
 void HouseAdPanel::open(double seconds, std::function<void(bool)> onEnd) {
@@ -20,6 +25,14 @@ void HouseAdPanel::open(double seconds, std::function<void(bool)> onEnd) {
     object().setActive(true);
     if (eng::Object* c = countdown.object()) c->setActive(counting_);
     showCountdown();
+    showLabel();
+}
+
+void HouseAdPanel::showLabel() {
+    auto* t = label.get();
+    if (!t) return;
+    int i = keys::russian(world().prefs()) ? 1 : 0;
+    t->text = std::string(counting_ ? adtext::Rewarded[i] : adtext::Interstitial[i]);
 }
 
 void HouseAdPanel::update() {
@@ -33,7 +46,11 @@ void HouseAdPanel::update() {
 }
 
 void HouseAdPanel::showCountdown() {
-    if (auto* t = countdown.get()) t->text = std::to_string(static_cast<int>(std::ceil(left_)));
+    // Clamped before the conversion: a huge or broken time would not fit an int.
+    constexpr double kMostShown = 999;
+    double shown = std::ceil(left_);
+    shown = shown > 0 ? std::min(shown, kMostShown) : 0;  // NaN shows 0 too
+    if (auto* t = countdown.get()) t->text = std::to_string(static_cast<int>(shown));
 }
 
 void HouseAdPanel::Close() {

@@ -1,6 +1,7 @@
 #pragma once
-// The face of a house ad: "AdPanel" with its "AdCloseButton" and, for a rewarded video, a
-// countdown on "AdCountdown". The countdown runs on real time: the game is paused meanwhile.
+// The face of a house ad: "AdPanel" with its "AdCloseButton", the line on "AdLabel" that says it
+// is an ad (and, for a rewarded video, what it brings) and, for a rewarded video, a countdown on
+// "AdCountdown". The countdown runs on real time: the game is paused meanwhile.
 #include <functional>
 
 #include "engine/component.h"
@@ -11,6 +12,7 @@ namespace trickery {
 class HouseAdPanel : public eng::Component {
   public:
     eng::ComponentRef<eng::Text> countdown;
+    eng::ComponentRef<eng::Text> label;
 
     /// Shows the panel; `onEnd(completed)` runs once, when it closes.
     void open(double seconds, std::function<void(bool completed)> onEnd);
@@ -23,6 +25,7 @@ class HouseAdPanel : public eng::Component {
   private:
     void finish(bool completed);
     void showCountdown();
+    void showLabel();
     double left_ = 0;
     bool counting_ = false;
     std::function<void(bool)> onEnd_;

@@ -22,6 +22,11 @@ void ButtonLevelmenu::start() {
         else if (flag == "false")
             lock->setActive(true);
     }
+    // A locked tile still shows which level it is, dimmed under its lock.
+    if (eng::Text* number = NumberString.get()) {
+        eng::Object* lock = CloseLevel.get();
+        number->color.a = lock && lock->activeSelf() ? kLockedNumberAlpha : 1;
+    }
 }
 
 void ButtonLevelmenu::onPointerClick(const eng::PointerEvent&) {

@@ -1,6 +1,6 @@
 #pragma once
-// One level's button on the level map: shows its number, a lock until the level has been
-// entered, and opens the level when clicked.
+// One level's button on the level map: shows its number (dimmed while locked), a lock until the
+// level has been entered, and opens the level when clicked.
 #include <string>
 
 #include "engine/component.h"
@@ -16,6 +16,7 @@ class ButtonLevelmenu : public eng::Component {
     std::string prefsNumber;
     eng::ComponentRef<eng::Text> NumberString;
     eng::ObjectRef CloseLevel;
+    static constexpr float kLockedNumberAlpha = 0.5f;
 
     void start() override;
     void onPointerClick(const eng::PointerEvent& e) override;

@@ -38,8 +38,23 @@ void Content::update() {
     if (!held) {
         finger_ = -1;
         dragging_ = false;
-        spring();
+        if (!wheel()) spring();
     }
+}
+
+bool Content::wheel() {
+    const eng::Input& in = world().input();
+    float travel = in.wheelThisFrame();
+    eng::Object* view = object().parent();
+    if (travel == 0 || !view || !view->rect() || !view->screenPointInRect(in.wheelPosition()))
+        return false;
+    eng::Vec2 at = in.wheelPosition();
+    float dy = toParent({at.x, at.y - travel}).y - toParent(at).y;
+    eng::Vec3 p = object().localPosition();
+    // A wheel never pulls the list past its limits: there is no letting go to ease it back.
+    p.y = std::clamp(p.y + dy, minY, maxY);
+    object().setLocalPosition(p);
+    return true;
 }
 
 void Content::track(const eng::Touch& touch) {

@@ -1,6 +1,7 @@
 #pragma once
 // The level map's list: placed at the current level when the map first shows, then dragged
-// vertically by the player and eased back inside its limits when let go.
+// vertically by the player (or scrolled by a mouse wheel over it) and eased back inside its
+// limits when let go.
 #include <vector>
 
 #include "engine/component.h"
@@ -32,6 +33,8 @@ class Content : public eng::Component {
   private:
     void track(const eng::Touch& touch);
     void spring();
+    /// Scrolls by this frame's mouse wheel when it turned over the view; false when it did not.
+    bool wheel();
     eng::Vec2 toParent(eng::Vec2 screen) const;
 
     int finger_ = -1;

@@ -41,6 +41,10 @@ class Input {
     bool primaryReleasedThisFrame() const { return primaryReleased_; }
     /// Device acceleration in standard gravity (1 g lying flat screen up reads (0, 0, -1)).
     Vec3 acceleration() const { return acceleration_; }
+    /// A mouse wheel turned this frame, in logical pixels of travel (positive: the content moves
+    /// up, as under a finger sliding up), over the screen point `wheelPosition()`; 0 on a phone.
+    float wheelThisFrame() const { return wheel_; }
+    Vec2 wheelPosition() const { return wheelAt_; }
 
     // --- what backends feed (takes effect at the next frame) ---
     void feedDown(int id, Vec2 position);
@@ -48,6 +52,10 @@ class Input {
     void feedUp(int id);
     void feedCancel(int id);
     void feedAcceleration(Vec3 g) { acceleration_ = g; }
+    void feedWheel(Vec2 at, float travel) {
+        pendingWheel_ += travel;
+        pendingWheelAt_ = at;
+    }
     enum class Key { None, Backspace, Return, Escape };
     void feedText(const std::string& utf8) { pendingEdits_.push_back({Key::None, utf8}); }
     void feedKey(Key k) { pendingEdits_.push_back({k, {}}); }
@@ -79,6 +87,8 @@ class Input {
     bool primaryPressed_ = false;
     bool primaryReleased_ = false;
     Vec3 acceleration_{0, 0, -1};
+    float wheel_ = 0, pendingWheel_ = 0;
+    Vec2 wheelAt_{}, pendingWheelAt_{};
     std::vector<Edit> pendingEdits_, edits_;
 };
 
