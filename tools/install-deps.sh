@@ -4,7 +4,7 @@ set -e
 PACKAGES="build-essential cmake pkg-config ccache
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev fonts-dejavu-core
   libbox2d-dev nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth clang-format clang-tidy
+  xvfb xauth openbox xdotool clang-format clang-tidy
   clang libclang-rt-14-dev"
 missing=""
 for p in $PACKAGES; do

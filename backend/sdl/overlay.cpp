@@ -13,46 +13,80 @@ eng::Color faded(eng::Color c, float a) {
 }
 }  // namespace
 
-const std::vector<ControlLine>& controlLines() {
-    static const std::vector<ControlLine> lines{
-        {"Left click", "tap"},
-        {"Left drag", "drag, slide"},
-        {"Left hold", "long press"},
-        {"Right click", "pin a finger; again to lift"},
-        {"Pin, then drag", "two fingers: hold, pinch"},
-        {"Ctrl + drag", "two fingers: spread, pinch"},
-        {"S", "shake"},
-        {"Arrow keys", "tilt"},
-        {"U (hold)", "upside down"},
-        {"Keyboard", "type in a text field"},
-        {"Esc", "back"},
-        {"F11", "full screen"},
-        {"F1", "show or hide this list"},
+const OverlayTexts& overlayTexts(int language) {
+    static const OverlayTexts english{
+        "Mouse and keyboard",
+        "Press F1 or Esc to close",
+        "F1: mouse and keyboard controls",
+        "Link copied",
+        "Opening the store page…",
+        "No browser: store address copied",
+        {
+            {"Left click", "tap"},
+            {"Left drag", "drag, slide"},
+            {"Left hold", "long press"},
+            {"Right click", "pin a finger; again to lift"},
+            {"Pin, then drag", "two fingers: hold, pinch"},
+            {"Ctrl + drag", "two fingers: spread, pinch"},
+            {"S", "shake"},
+            {"Arrow keys", "tilt"},
+            {"U (hold)", "upside down"},
+            {"Keyboard", "type in a text field"},
+            {"Esc", "back"},
+            {"F11", "full screen"},
+            {"F1", "show or hide this list"},
+        },
     };
-    return lines;
+    static const OverlayTexts russian{
+        "Мышь и клавиатура",
+        "F1 или Esc — закрыть",
+        "F1: управление мышью и клавиатурой",
+        "Ссылка скопирована",
+        "Открываем страницу игры…",
+        "Нет браузера: адрес игры скопирован",
+        {
+            {"Левый щелчок", "касание"},
+            {"Тянуть левой", "перетащить, провести"},
+            {"Держать левую", "долгое нажатие"},
+            {"Правый щелчок", "поставить / снять палец"},
+            {"Прижать, тянуть", "два пальца: хват, щипок"},
+            {"Ctrl + тянуть", "развести и свести пальцы"},
+            {"S", "встряхнуть"},
+            {"Стрелки", "наклонить"},
+            {"U (держать)", "перевернуть"},
+            {"Клавиатура", "ввод текста в поле"},
+            {"Esc", "назад"},
+            {"F11", "полный экран"},
+            {"F1", "показать / скрыть список"},
+        },
+    };
+    return language == 1 ? russian : english;
 }
 
 void Overlay::pill(Painter& p, const std::string& text, float y, float alpha) const {
-    float w = std::min(1040.0f, p.labelWidth(text, 40, true) + 96);
+    float w = std::min(kPillMaxWidth, p.labelWidth(text, kPillPx, true) + kPillPadding);
     p.panel({540, y}, {w, 104}, 52, faded(kInk, 0.92f * alpha));
-    p.label(text, {540, y}, 40, true, faded(kPaper, alpha));
+    p.label(text, {540, y}, kPillPx, true, faded(kPaper, alpha));
 }
 
 void Overlay::drawHelp(Painter& p) const {
-    const auto& lines = controlLines();
+    const OverlayTexts& texts = overlayTexts(language_);
+    const auto& lines = texts.lines;
     const float rowH = 78, titleH = 150, footH = 110;
+    const float actionLeft = kKeysLeft + kKeysWidth + 20;
     float h = titleH + lines.size() * rowH + footH, top = 960 - h / 2;
     p.panel({540, 960}, {1080, 1920}, 0, faded(kInk, 0.6f));
-    p.panel({540, 960}, {1000, h}, 48, kPaper);
-    p.label("Mouse and keyboard", {540, top + 80}, 56, true, kInk);
+    p.panel({540, 960}, {kPanelWidth, h}, 48, kPaper);
+    p.label(texts.title, {540, top + 80}, kTitlePx, true, kInk);
     float y = top + titleH + rowH / 2;
     for (const ControlLine& l : lines) {
-        p.label(l.keys, {90 + 170, y}, 38, true, kInk, 340, eng::TextAlign::Left);
-        p.label(l.action, {450 + 270, y}, 38, false, kInk, 540, eng::TextAlign::Left);
+        p.label(l.keys, {kKeysLeft + kKeysWidth / 2, y}, kRowPx, true, kInk, kKeysWidth,
+                eng::TextAlign::Left);
+        p.label(l.action, {actionLeft + kActionWidth / 2, y}, kRowPx, false, kInk, kActionWidth,
+                eng::TextAlign::Left);
         y += rowH;
     }
-    p.label("Press F1 or Esc to close", {540, top + h - footH / 2 - 6}, 34, false,
-            faded(kInk, 0.7f));
+    p.label(texts.footer, {540, top + h - footH / 2 - 6}, kFooterPx, false, faded(kInk, 0.7f));
 }
 
 void Overlay::draw(Painter& p, const Feedback& feedback,
@@ -64,7 +98,7 @@ void Overlay::draw(Painter& p, const Feedback& feedback,
         double t = feedback.clock - hintStart_;
         if (t >= 0 && t < kHintSeconds) {
             float a = static_cast<float>(std::min({1.0, t / 0.3, (kHintSeconds - t) / 0.5}));
-            pill(p, "F1: mouse and keyboard controls", 1860,
+            pill(p, overlayTexts(language_).hint, 1860,
                  a);  // the banner strip: nothing to touch there
         }
     }

@@ -1,8 +1,10 @@
 #pragma once
-// Device services on SDL: haptics or a picture shake, URLs with a store-page fallback, share to
-// the clipboard with a toast, the system language from the preferred locales.
+// Device services on SDL: haptics or a picture shake, URLs with a store-page fallback (and the
+// clipboard with a toast when no browser opens), share to the clipboard with a toast, the system
+// language from the preferred locales.
 #include <SDL.h>
 
+#include <functional>
 #include <string>
 
 #include "engine/device.h"
@@ -23,6 +25,13 @@ class SdlDevice : public eng::Device {
     void attach(eng::World& world) { world_ = &world; }
     /// Reports `language` instead of the one the system's locales give.
     void setSystemLanguage(std::string language) { language_ = std::move(language); }
+    /// Replaces the system's opener (tests: a system with no browser); returns 0 when opened.
+    void setUrlOpener(std::function<int(const std::string&)> opener) {
+        opener_ = std::move(opener);
+    }
+
+    /// SDL_OpenURL, which fails where nothing could open the address; 0 when asked to open.
+    static int systemOpener(const std::string& address);
 
     void vibrate() override;
     void openUrl(const std::string& address) override;
@@ -33,12 +42,17 @@ class SdlDevice : public eng::Device {
 
   private:
     std::string storePage() const;
+    int language() const;  ///< the game's: 1 Russian, 0 English
+    bool copy(const std::string& text);
     void log(const std::string& message) const;
 
     Feedback& feedback_;
     eng::World* world_ = nullptr;
     SDL_Haptic* haptic_ = nullptr;
     std::string language_;
+    /// What auto-rotation may turn to; until the game says, any way.
+    std::string rotations_ = "Portrait PortraitUpsideDown LandscapeLeft LandscapeRight";
+    std::function<int(const std::string&)> opener_ = systemOpener;
 };
 
 }  // namespace sdl

@@ -76,7 +76,7 @@ bool WindowApp::openWindow() {
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-    SDL_SetHint(SDL_HINT_ORIENTATIONS, "Portrait PortraitUpsideDown");
+    SDL_SetHint(SDL_HINT_ORIENTATIONS, "Portrait");  // the intro's setter widens it
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
     SDL_SetHint(SDL_HINT_APP_NAME, "Trickery");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
@@ -94,13 +94,17 @@ bool WindowApp::openWindow() {
     Size size = defaultWindowSize(usable.w, usable.h);
     if (placement_.w > 0) size = {placement_.w, placement_.h};
     int x = SDL_WINDOWPOS_CENTERED, y = SDL_WINDOWPOS_CENTERED;
-    if (placement_.x && onSomeDisplay(*placement_.x, *placement_.y, size.w, size.h))
-        x = *placement_.x, y = *placement_.y;
+    bool placed = placement_.x && onSomeDisplay(*placement_.x, *placement_.y, size.w, size.h);
+    if (placed) x = *placement_.x, y = *placement_.y;
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-    if (placement_.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     window_ = SDL_CreateWindow("Trickery", x, y, size.w, size.h, flags);
     if (!window_) return noWindow(SDL_GetError());
     SDL_SetWindowMinimumSize(window_, 180, 320);
+    // The saved place is where SDL_GetWindowPosition found the inside of the window; a window
+    // manager may take a new window's position for its frame's instead, which would put the
+    // inside lower by the title bar at every start. Once it has placed the window, the inside
+    // is moved back to the saved place (settlePlacement).
+    if ((placed || placement_.fullscreen) && interactive()) settleFrames_ = kSettleFrames;
     return true;
 }
 
@@ -188,6 +192,7 @@ int WindowApp::run(const std::function<bool(eng::World&)>& boot) {
 void WindowApp::step(float dt) {
     // A scripted run sets the accelerometer itself; the keyboard's resting reading would undo it.
     if (!config_.drive) emulation_->frame();
+    overlay_.setLanguage(prefs_.getInt("Translate"));
     world_->frame(dt);
     feedback_.clock += dt;
     syncTextInput();

@@ -59,10 +59,15 @@ class WindowApp {
     void handleWindow(const SDL_WindowEvent& w);
     void handleMouseButton(const SDL_MouseButtonEvent& b, bool down);
     void handleFinger(const SDL_TouchFingerEvent& f);
+    void handleWheel(const SDL_MouseWheelEvent& w);
+    static constexpr float kWheelNotchPixels = 120;  ///< logical pixels of travel per notch
     void setMinimized(bool minimized);
     void syncTextInput();
     void toggleFullscreen();
+    void setFullscreen(bool on, bool remember = true);
+    bool fullscreenNow() const;
     void rememberPlacement();
+    void settlePlacement();
     void updateLetterbox();
     eng::Vec2 windowToLogical(float x, float y) const;
 
@@ -92,6 +97,12 @@ class WindowApp {
     int windowW_ = 1, windowH_ = 1;
     bool running_ = true, minimized_ = false, textInput_ = false, vsyncOn_ = false;
     Uint8 swallowedButton_ = 0;  // a click that closed the help list
+    // Frames until the restored window's place is checked (0: done); a window manager places a
+    // new window a moment after it is shown.
+    static constexpr int kSettleFrames = 12, kSettleTries = 2;
+    int settleFrames_ = 0;
+    int settleTries_ = 0;
+    bool byHand_ = false;  // full screen made by covering the display (no window manager)
 };
 
 }  // namespace sdl

@@ -1,9 +1,11 @@
 // Window, mouse, touch, keyboard and sensor events, turned into the game's input.
+#include <algorithm>
 #include <cmath>
 
 #include "engine/render.h"
 #include "engine/world.h"
 #include "sdl/window_app.h"
+#include "sdl/window_manager.h"
 
 namespace sdl {
 
@@ -26,6 +28,28 @@ void WindowApp::pollEvents() {
     updateLetterbox();
     SDL_Event e;
     while (SDL_PollEvent(&e)) handleEvent(e);
+    if (settleFrames_ > 0 && --settleFrames_ == 0) settlePlacement();
+}
+
+void WindowApp::settlePlacement() {
+    if (placement_.fullscreen && settleTries_ == 0) {
+        // Full screen is entered once the window is up, when it is known who places it; the
+        // windowed place to come back to is the one read at start.
+        placement_.fullscreen = false;
+        setFullscreen(true, false);
+        settleTries_ = kSettleTries;
+        return;
+    }
+    if (!placement_.x || fullscreenNow()) return;
+    int x = 0, y = 0;
+    SDL_GetWindowPosition(window_, &x, &y);
+    int dx = x - *placement_.x, dy = y - *placement_.y;
+    if (dx == 0 && dy == 0) return;
+    // First ask for the saved place; should the manager add its frame to that too, ask for less
+    // by what it added.
+    int back = settleTries_ == 0 ? 0 : 1;
+    SDL_SetWindowPosition(window_, *placement_.x - back * dx, *placement_.y - back * dy);
+    if (++settleTries_ < kSettleTries) settleFrames_ = kSettleFrames;
 }
 
 void WindowApp::handleEvent(const SDL_Event& e) {
@@ -44,6 +68,9 @@ void WindowApp::handleEvent(const SDL_Event& e) {
             if (e.motion.which != SDL_TOUCH_MOUSEID)
                 emulation_->mouseMove(windowToLogical(static_cast<float>(e.motion.x),
                                                       static_cast<float>(e.motion.y)));
+            break;
+        case SDL_MOUSEWHEEL:
+            handleWheel(e.wheel);
             break;
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
@@ -95,6 +122,17 @@ void WindowApp::handleMouseButton(const SDL_MouseButtonEvent& b, bool down) {
         emulation_->mouseDown(button, p, (SDL_GetModState() & KMOD_CTRL) != 0);
     else
         emulation_->mouseUp(button, p);
+}
+
+void WindowApp::handleWheel(const SDL_MouseWheelEvent& w) {
+    if (w.which == SDL_TOUCH_MOUSEID || overlay_.helpVisible()) return;
+    float notches = w.preciseY;
+    if (w.direction == SDL_MOUSEWHEEL_FLIPPED) notches = -notches;
+    int x = 0, y = 0;
+    SDL_GetMouseState(&x, &y);
+    // Turning the wheel away from you shows what is above, as a finger sliding down would.
+    world_->input().feedWheel(windowToLogical(static_cast<float>(x), static_cast<float>(y)),
+                              -notches * kWheelNotchPixels);
 }
 
 void WindowApp::handleFinger(const SDL_TouchFingerEvent& f) {
@@ -191,20 +229,42 @@ void WindowApp::handleWindow(const SDL_WindowEvent& w) {
     }
 }
 
-void WindowApp::toggleFullscreen() {
-    bool on = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) == 0;
-    if (on && interactive()) rememberPlacement();  // the windowed place, for the way back
-    SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-    if (!on && placement_.w > 0) {
-        SDL_SetWindowSize(window_, placement_.w, placement_.h);
+bool WindowApp::fullscreenNow() const {
+    return byHand_ || (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
+}
+
+void WindowApp::setFullscreen(bool on, bool remember) {
+    if (on == fullscreenNow()) return;
+    if (on && remember && interactive()) rememberPlacement();  // the place for the way back
+    if (on && withoutWindowManager(window_)) {
+        // Nobody to ask: the window itself covers the display, without its frame.
+        SDL_Rect d{0, 0, 0, 0};
+        if (SDL_GetDisplayBounds(std::max(SDL_GetWindowDisplayIndex(window_), 0), &d) == 0) {
+            SDL_SetWindowBordered(window_, SDL_FALSE);
+            SDL_SetWindowPosition(window_, d.x, d.y);
+            SDL_SetWindowSize(window_, d.w, d.h);
+            byHand_ = true;
+        }
+    } else if (on) {
+        SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    } else {
+        if (byHand_) SDL_SetWindowBordered(window_, SDL_TRUE);
+        byHand_ = false;
+        SDL_SetWindowFullscreen(window_, 0);
+        if (placement_.w > 0) SDL_SetWindowSize(window_, placement_.w, placement_.h);
         if (placement_.x) SDL_SetWindowPosition(window_, *placement_.x, *placement_.y);
     }
     placement_.fullscreen = on;
+    updateLetterbox();  // this frame is laid out for the size SDL reports now
+}
+
+void WindowApp::toggleFullscreen() {
+    setFullscreen(!fullscreenNow());
 }
 
 void WindowApp::rememberPlacement() {
     Uint32 flags = SDL_GetWindowFlags(window_);
-    placement_.fullscreen = (flags & SDL_WINDOW_FULLSCREEN) != 0;
+    placement_.fullscreen = fullscreenNow();
     if (!placement_.fullscreen && !(flags & (SDL_WINDOW_MAXIMIZED | SDL_WINDOW_MINIMIZED))) {
         int x = 0, y = 0, w = 0, h = 0;
         SDL_GetWindowPosition(window_, &x, &y);
