@@ -29,7 +29,7 @@ bool StorageFiles::writeDurably(const std::string& path, std::string_view data,
     if (path != prefsPath_) return eng::hostFileSystem().writeDurably(path, data, error);
     auto why = takeString(tw_prefs_write(std::string(data).c_str()));
     if (!why) return true;
-    if (error) *error = "local storage: " + *why;
+    if (error) *error = *why;
     return false;
 }
 

@@ -25,7 +25,7 @@ void warn(const std::string& message) {
 
 WebApp::WebApp(const PageOptions& options) : options_(options) {
     if (StorageFiles::available()) {
-        prefs_ = std::make_unique<eng::PrefStore>(files_, "/prefs/prefs.json", warn);
+        prefs_ = std::make_unique<eng::PrefStore>(files_, "local storage", warn);
     } else {
         warn("local storage is unavailable; progress and settings are kept in memory only");
         prefs_ = std::make_unique<eng::PrefStore>();

@@ -50,7 +50,7 @@ class WebApp {
 
     PageOptions options_;
     sdl::Feedback feedback_;
-    StorageFiles files_{"/prefs/prefs.json"};
+    StorageFiles files_{"local storage"};
     std::unique_ptr<eng::PrefStore> prefs_;
     WebDevice device_{feedback_};
     WebMixer mixer_;

@@ -88,8 +88,8 @@ class Game {
     page.on('pageerror', (e) => this.errors.push(String(e)));
   }
 
-  static async open(browser, url, init, prepare) {
-    const context = await browser.newContext(PHONE);
+  static async open(browser, url, init, prepare, device = PHONE) {
+    const context = await browser.newContext(device);
     const page = await context.newPage();
     if (init) await page.addInitScript(init);
     if (prepare) await prepare(page);
@@ -222,7 +222,7 @@ function step(text) {
   console.log('web-test: ' + text);
 }
 
-async function solveLevel1(game) {
+async function solveLevel1(game, tap = (p) => game.tap(p)) {
   // Six midges flying about; a tap catches the one on top, so tap whichever is still flying.
   const from = game.mark();
   const caught = new Set();
@@ -237,7 +237,7 @@ async function solveLevel1(game) {
       else caught.add(n);
     }
     if (!target) break;
-    await game.tap(target);
+    await tap(target);
     await game.page.waitForTimeout(700);
     for (let i = from; i < game.events.length; ++i) {
       const e = game.events[i];
@@ -528,6 +528,41 @@ async function main() {
       fail('without local storage: ' + storageWarnings.length + ' warnings: ' + storageWarnings.join('; '));
     await solveLevel1(game);
     step('without local storage: one warning, level 1 still plays and wins');
+    await game.close();
+
+    // 10. Local storage full: the game plays on with one warning for all its failed writes.
+    game = await Game.open(browser, base + '?trace=1&level=1', () => {
+      Storage.prototype.setItem = function() {
+        throw new DOMException('The quota has been exceeded.', 'QuotaExceededError');
+      };
+    });
+    await game.scene(1, 20);
+    await solveLevel1(game);
+    from = game.mark();
+    await nextLevel(game);
+    await game.scene(2, 5, from);
+    const full = game.warnings.filter((w) => /local storage/.test(w));
+    if (full.length !== 1) fail('with local storage full: ' + full.length + ' warnings: ' + full.join('; '));
+    step('local storage full: one warning (' + full[0] + '), the game goes on');
+    await game.close();
+
+    // 11. A desktop browser without touch or motion: the mouse is the finger, S shakes.
+    const DESKTOP = {viewport: {width: 1280, height: 800}, deviceScaleFactor: 1, locale: 'en-US'};
+    game = await Game.open(browser, base + '?trace=1&level=1', null, null, DESKTOP);
+    await game.scene(1, 20);
+    await game.page.waitForTimeout(500);
+    await solveLevel1(game, (p) => game.page.mouse.click(p[0], p[1]));
+    if (await game.page.evaluate(() => Module.trickery.landscape())) fail('a desktop window shows the card');
+    await game.page.evaluate(() => window.localStorage.setItem('MaxLevel', '20'));
+    game.events = [];
+    await game.page.goto(base + '?trace=1&level=21');
+    await game.page.waitForFunction(() => window.Module && Module.trickery, null, {timeout: 30000});
+    await game.scene(21, 20);
+    await game.page.waitForTimeout(400);
+    from = game.mark();
+    await game.page.keyboard.press('s');
+    await game.active('WinPanel', true, 8, from);
+    step('desktop: level 1 won with mouse clicks, level 21 with the S key');
     await game.close();
   } finally {
     await browser.close();
