@@ -145,6 +145,9 @@ void MenuButtons::ShowVideoByHint() {
         updateHint(*w);
     });
     ads->LoadRewarded();
+    // A press that brought no video still answers.
+    eng::Object* panel = world().findAny("AdPanel");
+    if (!panel || !panel->activeSelf()) showBonusNotice(true);
 }
 
 void MenuButtons::ShowVideoByHint2() {

@@ -1,5 +1,5 @@
-// The menu's Bonus button never answers with silence: a press while the video loads says so and
-// the video follows, a press with no video to be had says that, in the player's language.
+// The menu's video buttons never answer with silence: Bonus pressed while the video loads says
+// so and the video follows, a press with no video to be had says that, in the player's language.
 #include <gtest/gtest.h>
 
 #include "menu/MenuButtons.h"
@@ -78,6 +78,22 @@ TEST(Bonus, ALoadedVideoShowsAtOnceWithNoNotice) {
     MenuOpen m(false, 1.5);
     m.press();
     EXPECT_TRUE(m.adUp());
+    EXPECT_FALSE(m.noticeUp());
+}
+
+TEST(Bonus, TheOtherVideoButtonSaysWhenItHasNoVideo) {
+    MenuOpen m(false, 0.1);  // the manager's video is still loading
+    auto* menu = m.w.obj("MainMenu (1)").get<trickery::MenuButtons>();
+    menu->ShowVideoByHint();
+    m.w.frames(1);
+    EXPECT_FALSE(m.adUp());
+    EXPECT_TRUE(m.noticeUp());
+    EXPECT_EQ(m.notice(), "No video right now. Try again later.");
+    m.w.seconds(3);
+    EXPECT_FALSE(m.noticeUp());
+    menu->ShowVideoByHint();
+    m.w.frames(1);
+    EXPECT_TRUE(m.adUp()) << "loaded by now";
     EXPECT_FALSE(m.noticeUp());
 }
 
