@@ -22,8 +22,9 @@ start() {
     SDL_RENDER_DRIVER=software SDL_AUDIODRIVER=dummy \
         "$trickery" --level 1 --prefs "$work/prefs" >"$work/game.txt" 2>&1 &
     game=$!
-    sleep 2
-    win=$(xdotool search --name '^Trickery$' | head -1)
+    # up to 30 s for the window (a sanitizer build starts slowly), then time to settle
+    win=$(timeout 30 xdotool search --sync --name '^Trickery$' | head -1)
+    sleep 1
 }
 start
 echo "windowed $(size $win)"

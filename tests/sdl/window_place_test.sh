@@ -3,12 +3,12 @@
 # that frames the window (openbox), each closed as a player would (SIGTERM reaches SDL as quit),
 # all save the same position. Without the fix each start moved it down by the title bar.
 #   window_place_test.sh TRICKERY WORKDIR
-# Exits 77 (skipped) when Xvfb or openbox is not installed.
+# Exits 77 (skipped) when Xvfb, openbox or xdotool is not installed.
 set -u
 trickery=$1 work=$2
-for tool in xvfb-run openbox; do
+for tool in xvfb-run openbox xdotool; do
     if ! command -v $tool >/dev/null 2>&1; then
-        echo "$tool is missing (apt-get install xvfb xauth openbox): skipped"
+        echo "$tool is missing (apt-get install xvfb xauth openbox xdotool): skipped"
         exit 77
     fi
 done
@@ -23,7 +23,9 @@ for run in 1 2 3; do
     SDL_RENDER_DRIVER=software SDL_AUDIODRIVER=dummy \
         "$trickery" --level 1 --prefs "$work/prefs" >"$work/run$run.txt" 2>&1 &
     game=$!
-    sleep 2
+    # up to 30 s for the window (a sanitizer build starts slowly), then time to settle
+    timeout 30 xdotool search --sync --name '^Trickery$' >/dev/null
+    sleep 1
     kill -TERM $game
     wait $game
     cp "$work/prefs/window.json" "$work/run$run.json" 2>/dev/null
