@@ -33,7 +33,7 @@ std::optional<float> pixels(std::string_view v) {
     std::string s(v);
     char* end = nullptr;
     float f = std::strtof(s.c_str(), &end);
-    if (end == s.c_str() || f <= 0) return std::nullopt;
+    if (end == s.c_str() || !(f > 0) || !std::isfinite(f)) return std::nullopt;
     std::string unit(end);
     if (!unit.empty() && unit != "px") return std::nullopt;
     return f;
@@ -59,19 +59,25 @@ std::optional<eng::Vec2> svgNaturalSize(std::string_view svg) {
         if (end == p) return std::nullopt;
         p = end;
     }
-    if (v[2] <= 0 || v[3] <= 0) return std::nullopt;
+    if (!(v[2] > 0) || !(v[3] > 0) || !std::isfinite(v[2]) || !std::isfinite(v[3]))
+        return std::nullopt;
     return eng::Vec2{v[2], v[3]};
 }
 
-RasterRequest rasterRequest(eng::Vec2 natural, int wantW, int wantH, int maxSide) {
+RasterRequest rasterRequest(eng::Vec2 natural, int wantW, int wantH, int maxSide, double maxArea) {
     wantW = std::max(wantW, 1);
     wantH = std::max(wantH, 1);
     float sx = wantW / natural.x, sy = wantH / natural.y;
     float s = std::max(sx, sy);
-    // Never beyond what a texture may hold.
-    s = std::min(s, maxSide / std::max(natural.x, natural.y));
+    // Never beyond what a texture may hold, nor more pixels than memory should give one picture.
+    const double bySide = maxSide / std::max(natural.x, natural.y);
+    const double byArea = std::sqrt(maxArea / (static_cast<double>(natural.x) * natural.y));
+    const double limit = std::min(bySide, byArea);
+    const bool capped = s > limit;
+    if (capped) s = static_cast<float>(limit);
     RasterRequest r;
-    if (sx >= sy)
+    const bool byWidth = capped ? natural.x >= natural.y : sx >= sy;
+    if (byWidth)
         r.width = std::max(1, static_cast<int>(std::lround(natural.x * s)));
     else
         r.height = std::max(1, static_cast<int>(std::lround(natural.y * s)));

@@ -1,6 +1,7 @@
 #include "engine/animation.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/assets.h"
 #include "engine/render.h"
@@ -130,6 +131,9 @@ void Animation::advance(float dt) {
         r.time += dt;
         auto clip = r.clip;
         if (clip->loop && clip->length > 0) {
+            // A frame spans a few loops at most for any real clip; a tiny length (1e-10) would
+            // make the subtraction spin for ever once it no longer changes the float.
+            if (r.time > clip->length * 64) r.time = std::fmod(r.time, clip->length);
             while (r.time > clip->length) r.time -= clip->length;
             apply(*clip, r.time);
             ++i;

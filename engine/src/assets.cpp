@@ -2,6 +2,7 @@
 
 #include "engine/files.h"
 #include "engine/json_text.h"
+#include "engine/nearest.h"
 
 namespace eng {
 
@@ -28,7 +29,8 @@ const std::map<std::string, Clip::Property, std::less<>>& propertyNames() {
 std::string Assets::parseClip(const nlohmann::json& j, Clip& out) {
     if (!j.is_object()) return "expected an object with \"tracks\"";
     if (j.contains("loop")) {
-        if (!j["loop"].is_boolean()) return "loop: expected true or false, got " + j["loop"].dump();
+        if (!j["loop"].is_boolean())
+            return "loop: expected true or false, got " + jsonExcerpt(j["loop"]);
         out.loop = j["loop"];
     }
     if (!j.contains("tracks") || !j["tracks"].is_array()) return "tracks: expected an array";
@@ -46,17 +48,19 @@ std::string Assets::parseClip(const nlohmann::json& j, Clip& out) {
             return where + ".property: expected a text";
         auto p = propertyNames().find(t["property"].get<std::string>());
         if (p == propertyNames().end())
-            return where + ".property: unknown property " + t["property"].dump();
+            return where + ".property: unknown property " + jsonExcerpt(t["property"]);
         track.property = p->second;
         if (!t.contains("keys") || !t["keys"].is_array() || t["keys"].empty())
             return where + ".keys: expected an array of [time, value]";
         float previous = -1;
         for (const auto& k : t["keys"]) {
-            if (!k.is_array() || k.size() != 2 || !k[0].is_number() || !k[1].is_number())
-                return where + ".keys: expected [time, value], got " + k.dump();
-            Clip::Key key{k[0].get<float>(), k[1].get<float>()};
+            std::optional<float> time, value;
+            if (!k.is_array() || k.size() != 2 || !(time = jsonFloat(k[0])) ||
+                !(value = jsonFloat(k[1])))
+                return where + ".keys: expected [time, value], got " + jsonExcerpt(k);
+            Clip::Key key{*time, *value};
             if (key.time < previous)
-                return where + ".keys: times must not decrease, got " + k.dump();
+                return where + ".keys: times must not decrease, got " + jsonExcerpt(k);
             previous = key.time;
             track.keys.push_back(key);
         }
@@ -65,9 +69,10 @@ std::string Assets::parseClip(const nlohmann::json& j, Clip& out) {
     }
     out.length = last;
     if (j.contains("length")) {
-        if (!j["length"].is_number() || j["length"].get<float>() < 0)
-            return "length: expected a non-negative number, got " + j["length"].dump();
-        out.length = j["length"];
+        std::optional<float> length = jsonFloat(j["length"]);
+        if (!length || *length < 0)
+            return "length: expected a non-negative number, got " + jsonExcerpt(j["length"]);
+        out.length = *length;
     }
     return {};
 }
@@ -91,11 +96,124 @@ std::shared_ptr<const Clip> Assets::clip(const std::string& name, std::string* e
     return c;
 }
 
+namespace {
+
+// What each known setting must hold. A value outside its range is as wrong as one of another
+// type: the game falls back to its default for it.
+struct SettingRule {
+    const char* key;
+    enum Kind { Text, Number, Flag, Group } kind;
+    double least = 0, most = 0;  // numbers only
+};
+
+constexpr SettingRule kHouseAdsRules[] = {
+    {"LoadDelay", SettingRule::Number, 0, 60}, {"RewardSeconds", SettingRule::Number, 1, 600},
+    {"FailInterstitial", SettingRule::Flag},   {"FailRewarded", SettingRule::Flag},
+    {"FailBanner", SettingRule::Flag},
+};
+
+constexpr SettingRule kSettingRules[] = {
+    {"StoreAppId", SettingRule::Text},
+    {"StorePageAddress", SettingRule::Text},
+    {"AdUnitInterstitial", SettingRule::Text},
+    {"AdUnitRewarded", SettingRule::Text},
+    {"AdUnitBanner", SettingRule::Text},
+    {"AppsFlyerDevKey", SettingRule::Text},
+    {"AppsFlyerAppId", SettingRule::Text},
+    {"FacebookAppId", SettingRule::Text},
+    {"SocialInitDelay", SettingRule::Number, 0, 60},
+    {"HouseAds", SettingRule::Group},
+};
+
+std::string expectation(const SettingRule& r) {
+    auto number = [](double v) {
+        std::string t = std::to_string(v);
+        t.erase(t.find_last_not_of('0') + 1);
+        if (t.back() == '.') t.pop_back();
+        return t;
+    };
+    switch (r.kind) {
+        case SettingRule::Text:
+            return "a text";
+        case SettingRule::Number:
+            return "a number from " + number(r.least) + " to " + number(r.most);
+        case SettingRule::Flag:
+            return "true or false";
+        case SettingRule::Group:
+            return "an object";
+    }
+    return {};
+}
+
+bool fits(const SettingRule& r, const nlohmann::json& v) {
+    switch (r.kind) {
+        case SettingRule::Text:
+            return v.is_string();
+        case SettingRule::Number:
+            return v.is_number() && v.get<double>() >= r.least && v.get<double>() <= r.most;
+        case SettingRule::Flag:
+            return v.is_boolean();
+        case SettingRule::Group:
+            return v.is_object();
+    }
+    return false;
+}
+
+template <std::size_t N>
+void sanitizeGroup(nlohmann::json& group, const SettingRule (&rules)[N], const std::string& prefix,
+                   bool reportUnknown, std::vector<std::string>& problems) {
+    std::vector<std::string> bad;
+    for (auto& [key, value] : group.items()) {
+        const SettingRule* rule = nullptr;
+        for (const SettingRule& r : rules)
+            if (key == r.key) rule = &r;
+        if (!rule) {
+            if (!reportUnknown) continue;
+            std::vector<std::string> names;
+            for (const SettingRule& r : rules) names.emplace_back(r.key);
+            problems.push_back("settings.json: " + prefix + key + ": unknown setting" +
+                               nearestHint(key, names));
+            continue;
+        }
+        if (!fits(*rule, value)) {
+            problems.push_back("settings.json: " + prefix + key + ": expected " +
+                               expectation(*rule) + ", got " + jsonExcerpt(value) +
+                               "; the default is used instead");
+            bad.push_back(key);
+        }
+    }
+    for (const std::string& key : bad) group.erase(key);
+    if (prefix.empty() && group.contains("HouseAds"))
+        sanitizeGroup(group["HouseAds"], kHouseAdsRules, "HouseAds.", reportUnknown, problems);
+}
+
+}  // namespace
+
+nlohmann::json Assets::readSettings(const std::optional<std::string>& text, bool reportUnknown,
+                                    std::vector<std::string>& problems) {
+    if (!text) return nlohmann::json::object();
+    std::string syntax;
+    nlohmann::json s = parseJson(*text, &syntax);
+    if (s.is_discarded()) {
+        problems.push_back("settings.json: not valid JSON: " + syntax +
+                           "; the defaults are used instead");
+        return nlohmann::json::object();
+    }
+    if (!s.is_object()) {
+        problems.push_back("settings.json: expected an object, got " + jsonExcerpt(s) +
+                           "; the defaults are used instead");
+        return nlohmann::json::object();
+    }
+    sanitizeGroup(s, kSettingRules, "", reportUnknown, problems);
+    return s;
+}
+
 const nlohmann::json& Assets::settings() {
     if (!settings_) {
-        auto text = read("settings.json");
-        settings_ = text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json::object();
-        if (settings_->is_discarded()) settings_ = nlohmann::json::object();
+        std::vector<std::string> problems;
+        settings_ = readSettings(read("settings.json"), false, problems);
+        for (const std::string& p : problems)
+            if (warn_) warn_(p);
     }
     return *settings_;
 }

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <map>
 #include <set>
 
 #include "engine/assets.h"
@@ -24,6 +25,57 @@ std::vector<std::string> checkCodeClips(World& world, const ComponentType& type)
     return problems;
 }
 
+namespace {
+
+// What a problem inside a prefab says whatever scene includes it: the text from the prefab's
+// name on ("prefab shell) ... : no object ..." or "prefabs/shell.json: not valid JSON ..."),
+// or "" for a problem of the scene itself.
+std::string prefabPart(const std::string& problem) {
+    std::size_t at = problem.find(".prefab: prefabs/");
+    if (at != std::string::npos) return problem.substr(at + 9);
+    at = problem.find(" (prefab ");
+    return at == std::string::npos ? std::string() : problem.substr(at + 2);
+}
+
+// A broken prefab used by every level is one fault, not sixty: each prefab problem is kept
+// for the first scene that shows it, with the count of the others.
+void collapsePrefabRepeats(std::vector<std::string>& problems, std::size_t from) {
+    std::map<std::string, std::pair<std::size_t, int>> first;  // part -> (index, other scenes)
+    std::vector<std::string> kept(problems.begin(), problems.begin() + from);
+    for (std::size_t i = from; i < problems.size(); ++i) {
+        std::string part = prefabPart(problems[i]);
+        if (part.empty()) {
+            kept.push_back(problems[i]);
+            continue;
+        }
+        auto [it, added] = first.try_emplace(part, kept.size(), 0);
+        if (added)
+            kept.push_back(problems[i]);
+        else
+            ++it->second.second;
+    }
+    for (const auto& [part, seen] : first)
+        if (seen.second > 0)
+            kept[seen.first] += " (also in " + std::to_string(seen.second) + " other scene" +
+                                (seen.second > 1 ? "s" : "") + ")";
+    problems = std::move(kept);
+}
+
+// settings.json: its syntax, and each known key's type and range; unknown keys too.
+void checkSettingsFile(Assets& assets, std::vector<std::string>& problems) {
+    auto text = assets.read("settings.json");
+    if (!text) return;
+    // A broken settings file would silently fall back to the defaults.
+    std::string syntax;
+    if (parseJson(*text, &syntax).is_discarded()) {
+        problems.push_back("settings.json: not valid JSON: " + syntax);
+        return;
+    }
+    Assets::readSettings(text, true, problems);
+}
+
+}  // namespace
+
 std::vector<std::string> checkAllAssets(World& world) {
     std::vector<std::string> problems;
     // Clips the code plays by name, as each script declares them.
@@ -31,6 +83,7 @@ std::vector<std::string> checkAllAssets(World& world) {
         auto found = checkCodeClips(world, *Registry::instance().find(name));
         problems.insert(problems.end(), found.begin(), found.end());
     }
+    const std::size_t sceneProblems = problems.size();
     for (const std::string& file : world.sceneList()) {
         // A scratch world per scene: nothing of one scene can satisfy another's references.
         Platform p;
@@ -41,6 +94,7 @@ std::vector<std::string> checkAllAssets(World& world) {
         scratch.setSceneList(world.sceneList());
         SceneLoader::check(scratch, file, &problems);
     }
+    collapsePrefabRepeats(problems, sceneProblems);
     // Every file in the asset folders, used or not.
     Assets& assets = world.assets();
     FileSystem& files = world.files();
@@ -49,12 +103,7 @@ std::vector<std::string> checkAllAssets(World& world) {
         std::string error;
         if (!assets.clip(f.substr(0, f.size() - 5), &error)) problems.push_back(error);
     }
-    if (auto text = assets.read("settings.json")) {
-        // A broken settings file would silently fall back to the defaults.
-        std::string syntax;
-        if (parseJson(*text, &syntax).is_discarded())
-            problems.push_back("settings.json: not valid JSON: " + syntax);
-    }
+    checkSettingsFile(assets, problems);
     for (const std::string& f : files.listFiles(assets.path("prefabs"))) {
         if (f.size() < 5 || f.substr(f.size() - 5) != ".json") continue;
         std::string file = "prefabs/" + f, syntax;

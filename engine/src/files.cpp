@@ -1,6 +1,7 @@
 #include "engine/files.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -90,11 +91,38 @@ std::string lineToAppend(char last, std::string_view line) {
     return data;
 }
 
+const char* kindOf(mode_t mode) {
+    if (S_ISDIR(mode)) return "a directory";
+    if (S_ISFIFO(mode)) return "a FIFO";
+    if (S_ISSOCK(mode)) return "a socket";
+    if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
+    return "not a plain file";
+}
+
+std::string tempPrefix(const std::string& path) {
+    return path + ".tmp.";
+}
+
+// A temp file whose writer is gone: its pid (the name's suffix) names no live process, or this
+// one, which has not written yet.
+bool staleTemp(const std::string& name, const std::string& prefix) {
+    if (name.size() <= prefix.size() || name.compare(0, prefix.size(), prefix) != 0) return false;
+    std::string digits = name.substr(prefix.size());
+    if (digits.size() > 9 || digits.find_first_not_of("0123456789") != std::string::npos)
+        return false;
+    pid_t pid = static_cast<pid_t>(std::stol(digits));
+    if (pid == ::getpid()) return true;
+    return pid > 0 && ::kill(pid, 0) != 0 && errno == ESRCH;
+}
+
 class HostFileSystem final : public FileSystem {
   public:
     std::optional<std::string> read(const std::string& path) override {
-        Fd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+        // Non-blocking, so that opening a FIFO returns at once; only regular files are read.
+        Fd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
         if (!fd.valid()) return std::nullopt;
+        struct stat st;
+        if (::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
         std::string data;
         char buffer[16384];
         for (;;) {
@@ -110,7 +138,7 @@ class HostFileSystem final : public FileSystem {
 
     bool writeDurably(const std::string& path, std::string_view data, std::string* error) override {
         // Per process, so two instances sharing a directory never write into the same temp file.
-        std::string tmp = path + ".tmp." + std::to_string(::getpid());
+        std::string tmp = tempPrefix(path) + std::to_string(::getpid());
         if (!writeTemp(tmp, data, error)) {
             ::unlink(tmp.c_str());
             return false;
@@ -143,6 +171,29 @@ class HostFileSystem final : public FileSystem {
         // A new file's name must reach the disk too, or a power loss takes the file away.
         if (st.st_size == 0 && !syncDirectory(directoryOf(path), error)) return std::nullopt;
         return static_cast<std::uint64_t>(st.st_size) + data.size();
+    }
+
+    std::string whyUnreadable(const std::string& path) override {
+        struct stat st;
+        if (::stat(path.c_str(), &st) != 0) return describe("cannot open", path, errno);
+        if (!S_ISREG(st.st_mode))
+            return std::string("not a regular file (") + kindOf(st.st_mode) + ")";
+        if (::access(path.c_str(), R_OK) != 0) return describe("cannot open", path, errno);
+        return {};
+    }
+
+    void removeStaleTemps(const std::string& path) override {
+        std::filesystem::path target(path);
+        std::string prefix = tempPrefix(target.filename().string());
+        std::error_code ec;
+        for (auto it = std::filesystem::directory_iterator(directoryOf(path), ec);
+             !ec && it != std::filesystem::directory_iterator(); it.increment(ec)) {
+            std::string name = it->path().filename().string();
+            if (!staleTemp(name, prefix)) continue;
+            struct stat st;
+            if (::lstat(it->path().c_str(), &st) == 0 && S_ISREG(st.st_mode))
+                ::unlink(it->path().c_str());
+        }
     }
 
     bool rename(const std::string& from, const std::string& to) override {

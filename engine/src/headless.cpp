@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <optional>
 
@@ -98,7 +99,13 @@ void Gestures::frames(int n) {
 }
 
 int Gestures::framesFor(double seconds) {
-    return static_cast<int>(std::ceil(seconds / kFrameTime - 1e-6));
+    const double frames = std::ceil(seconds / kFrameTime - 1e-6);
+    // Converting a double beyond int is undefined; scripts refuse such times, callers in code
+    // get the most an int counts.
+    if (!(frames > 0)) return 0;
+    return frames >= static_cast<double>(std::numeric_limits<int>::max())
+               ? std::numeric_limits<int>::max()
+               : static_cast<int>(frames);
 }
 
 void Gestures::tap(Vec2 at) {
@@ -244,7 +251,7 @@ bool ScriptRunner::checkExpectedWarnings() {
 }
 
 bool ScriptRunner::fail(const Command& c, const std::string& message) {
-    failure_ = script_.file + ":" + std::to_string(c.line) + ": " + message;
+    failure_ = script::escapeControls(script_.file + ":" + std::to_string(c.line) + ": " + message);
     return false;
 }
 

@@ -6,8 +6,10 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include "engine/files.h"
+#include "engine/json_text.h"
 
 namespace eng {
 namespace {
@@ -38,29 +40,37 @@ std::optional<int> asInt(const json& value) {
     return std::nullopt;
 }
 
-// Returns what is wrong with the document, or an empty string when `out` was filled.
-std::string readValues(const json& values, Values& out) {
-    if (!values.is_object()) return "/values: expected an object, got " + shown(values);
+// A value of the wrong type loses only its own key: one slip (a hand edit, an old build) must
+// not cost every level a player has opened.
+void readValues(const json& values, Values& out, std::vector<std::string>& badKeys) {
     for (const auto& [key, value] : values.items()) {
         if (value.is_string()) {
             out[key] = value.get<std::string>();
         } else if (std::optional<int> n = asInt(value)) {
             out[key] = *n;
         } else {
-            return "/values/" + key + ": expected a 32-bit integer or a string, got " +
-                   shown(value);
+            badKeys.push_back("/values/" + key + ": expected a 32-bit integer or a string, got " +
+                              shown(value));
         }
     }
-    return {};
 }
 
-std::string readDocument(const std::string& text, Values& out) {
+// Returns what is wrong with the document as a whole, or an empty string when `out` was
+// filled; keys whose values were unusable are listed in `badKeys`.
+std::string readDocument(const std::string& text, Values& out, std::vector<std::string>& badKeys) {
+    // The store is two levels deep; anything much deeper is damage, and printing it would
+    // recurse once per level.
+    if (std::string deep = jsonTooDeep(text, 16); !deep.empty()) return deep;
     json doc;
     try {
         doc = json::parse(text);
     } catch (const json::parse_error& e) {
         std::string what = e.what();
         size_t tag = what.find("] ");  // drop the library's "[json.exception...]" prefix
+        return tag == std::string::npos ? what : what.substr(tag + 2);
+    } catch (const json::exception& e) {  // a number beyond a double, e.g. 1e400
+        std::string what = e.what();
+        size_t tag = what.find("] ");
         return tag == std::string::npos ? what : what.substr(tag + 2);
     }
     if (!doc.is_object()) return "expected an object, got " + shown(doc);
@@ -72,18 +82,33 @@ std::string readDocument(const std::string& text, Values& out) {
     if (asInt(*version) != kFormatVersion) return "/version: expected 1, got " + shown(*version);
     auto values = doc.find("values");
     if (values == doc.end()) return "missing \"values\"";
-    return readValues(*values, out);
+    if (!values->is_object()) return "/values: expected an object, got " + shown(*values);
+    readValues(*values, out, badKeys);
+    return {};
 }
 
+std::string quoted(const std::string& text) {
+    return json(text).dump(-1, ' ', false, json::error_handler_t::replace);
+}
+
+// Written by hand rather than through a JSON object: an insertion-ordered object looks every key
+// up on insertion, which makes saving quadratic in the number of keys. The bytes are the same
+// as the library's two-space dump: "version" first, then the keys in sorted order.
 std::string writeDocument(const Values& values) {
-    // ordered_json keeps "version" first; the map already sorts the keys below it.
-    nlohmann::ordered_json doc;
-    doc["version"] = kFormatVersion;
-    nlohmann::ordered_json& out = doc["values"] = nlohmann::ordered_json::object();
+    std::string out = "{\n  \"version\": " + std::to_string(kFormatVersion) + ",\n  \"values\": {";
+    bool first = true;
     for (const auto& [key, value] : values) {
-        std::visit([&, &key = key](const auto& v) { out[key] = v; }, value);
+        out += first ? "\n    " : ",\n    ";
+        first = false;
+        out += quoted(key);
+        out += ": ";
+        if (const int* n = std::get_if<int>(&value))
+            out += std::to_string(*n);
+        else
+            out += quoted(std::get<std::string>(value));
     }
-    return doc.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n";
+    out += first ? "}\n}\n" : "\n  }\n}\n";
+    return out;
 }
 
 }  // namespace
@@ -145,20 +170,52 @@ void PrefStore::set(const std::string& key, const PrefValue& value) {
 }
 
 void PrefStore::load() {
+    fs_->removeStaleTemps(path_);
     if (!fs_->exists(path_)) return;  // a fresh install
     std::optional<std::string> text = fs_->read(path_);
-    std::string problem = text ? readDocument(*text, values_) : "cannot read the file";
-    if (problem.empty()) return;
-    values_.clear();
-    setAside(problem);
+    std::vector<std::string> badKeys;
+    std::string problem;
+    if (!text) {
+        problem = fs_->whyUnreadable(path_);
+        if (problem.empty()) problem = "cannot read the file";
+    } else {
+        problem = readDocument(*text, values_, badKeys);
+    }
+    if (!problem.empty()) {
+        values_.clear();
+        setAside(problem);
+        return;
+    }
+    if (!badKeys.empty()) keepGoodKeys(*text, badKeys);
+}
+
+// The file as it was is kept as evidence; the keys that could be read are saved at once, so
+// the next start reads a clean file.
+void PrefStore::keepGoodKeys(const std::string& original, const std::vector<std::string>& bad) {
+    std::string reason = bad.front();
+    if (bad.size() > 1) reason += " (and " + std::to_string(bad.size() - 1) + " more)";
+    std::string aside = freeAsideName();
+    std::string error;
+    bool copied = !aside.empty() && fs_->writeDurably(aside, original, &error);
+    warn(path_ + ": " + reason + "; " +
+         (copied ? "kept a copy of the file as " + aside
+                 : "could not keep a copy of the file (" +
+                       (error.empty() ? std::string("no free name") : error) + ")") +
+         " and left out " + (bad.size() > 1 ? "those keys" : "that key") + ", keeping the other " +
+         std::to_string(values_.size()));
+    save();
+}
+
+std::string PrefStore::freeAsideName() const {
+    for (int n = 1; n <= kMaxAsideFiles; ++n) {
+        std::string name = path_ + ".corrupt-" + std::to_string(n);
+        if (!fs_->exists(name)) return name;
+    }
+    return {};
 }
 
 void PrefStore::setAside(const std::string& reason) {
-    std::string aside;
-    for (int n = 1; n <= kMaxAsideFiles && aside.empty(); ++n) {
-        std::string name = path_ + ".corrupt-" + std::to_string(n);
-        if (!fs_->exists(name)) aside = name;
-    }
+    std::string aside = freeAsideName();
     if (!aside.empty() && fs_->rename(path_, aside)) {
         warn(path_ + ": " + reason + "; moved it to " + aside +
              " and started with empty preferences");

@@ -1,8 +1,10 @@
 #include "engine/registry.h"
 
 #include <algorithm>
+#include <set>
 
 #include "engine/assets.h"
+#include "engine/json_text.h"
 #include "engine/load_context.h"
 #include "engine/nearest.h"
 #include "engine/world.h"
@@ -91,11 +93,15 @@ std::string FieldCodec<Binding>::read(Binding& v, const nlohmann::json& j, LoadC
                nearestHint(v.operation, operationNames(*type));
     if (j.contains("arg")) {
         const auto& a = j["arg"];
-        if (a.is_number_integer())
-            v.argument = a.get<int>();
-        else if (a.is_number())
-            v.argument = a.get<float>();
-        else if (a.is_string())
+        if (a.is_number_integer()) {
+            std::optional<int> n = jsonInt(a);
+            if (!n) return "arg: expected a whole number from -2147483648 to 2147483647" + got(a);
+            v.argument = *n;
+        } else if (a.is_number()) {
+            std::optional<float> f = jsonFloat(a);
+            if (!f) return "arg: expected a number a float holds (at most about 3.4e38)" + got(a);
+            v.argument = *f;
+        } else if (a.is_string())
             v.argument = a.get<std::string>();
         else
             return "arg: expected a number or a text" + got(a);
@@ -104,26 +110,34 @@ std::string FieldCodec<Binding>::read(Binding& v, const nlohmann::json& j, LoadC
     if (auto it = type->operationArgs.find(v.operation); it != type->operationArgs.end())
         takes = it->second;
     if (std::string e = checkArgument(v, takes, j); !e.empty()) return e;
-    if (!takes.asset.empty())
+    std::string playsClip;  // the clip this call plays on its target
+    if (!takes.asset.empty()) {
         ctx.requireAsset(takes.asset, std::get<std::string>(v.argument), "the arg of " + call);
+        if (takes.asset == "clip") playsClip = std::get<std::string>(v.argument);
+    }
     if (j.contains("clip")) {
         if (!j["clip"].is_string()) return "clip: expected a text" + got(j["clip"]);
         v.clip = j["clip"];
         if (!v.clip.empty()) ctx.requireAsset("clip", v.clip, "the clip of a call");
     }
-    std::string target = j.value("target", std::string("."));
-    if (!j.contains("target") || j["target"].is_string()) {
+    // Checked before it is read: value() would throw on a target that is not a text.
+    if (j.contains("target") && !j["target"].is_string())
+        return "target: expected an object name or path" + got(j["target"]);
+    std::string target = j.contains("target") ? j["target"].get<std::string>() : ".";
+    {
         std::string component = v.component;
-        ctx.deferReference(target, [&v, component](Object* o) {
-            if (!o) return std::string("a call needs a target");
-            if (!o->getByTypeName(component))
-                return "call target \"" + o->path() + "\" has no " + component;
-            v.target = ObjectRef(o);
-            return std::string{};
-        });
+        ctx.deferReference(target,
+                           [&v, &ctx, component, playsClip, call, at = ctx.where](Object* o) {
+                               if (!o) return std::string("a call needs a target");
+                               if (!o->getByTypeName(component))
+                                   return "call target \"" + o->path() + "\" has no " + component;
+                               v.target = ObjectRef(o);
+                               if (!playsClip.empty())
+                                   ctx.requireClipOn(playsClip, o, "the arg of " + call, at);
+                               return std::string{};
+                           });
         return {};
     }
-    return "target: expected an object name or path" + got(j["target"]);
 }
 
 // --- LoadContext ---
@@ -135,7 +149,31 @@ void LoadContext::deferReference(const std::string& path,
 
 void LoadContext::requireAsset(const std::string& kind, const std::string& name,
                                const std::string& as) {
-    assets_.push_back({where, kind, name, as});
+    assets_.push_back({where, kind, name, as, kind == "clip" && as.empty() ? object : nullptr});
+}
+
+void LoadContext::requireClipOn(const std::string& name, Object* on, const std::string& as,
+                                const std::string& at) {
+    clipTargets_.push_back({at, "clip", name, as, on});
+}
+
+// A track whose path names no object animates nothing, silently; the scene is where the
+// objects it plays on are known.
+void LoadContext::checkClipTracks(const Required& r) {
+    if (!r.on) return;
+    std::shared_ptr<const Clip> clip = world_.assets().clip(r.name);
+    if (!clip) return;  // reported as missing or malformed already
+    std::set<std::string> reported;
+    for (const Clip::Track& track : clip->tracks) {
+        if (track.path.empty() || r.on->findPath(track.path) || !reported.insert(track.path).second)
+            continue;
+        std::vector<std::string> below;
+        for (Object* c : r.on->children()) below.push_back(c->name());
+        errors_.push_back(file_ + ": " + r.where + ": clip \"" + r.name + "\"" +
+                          (r.as.empty() ? "" : " (" + r.as + ")") + " animates \"" + track.path +
+                          "\", but \"" + r.on->path() + "\" has no such object below it" +
+                          nearestHint(track.path.substr(0, track.path.find('/')), below));
+    }
 }
 
 std::vector<std::string> LoadContext::objectNames(const std::string& path) {
@@ -175,6 +213,12 @@ void LoadContext::finish() {
             errors_.push_back(file_ + ": " + d.where + ": " + e);
     }
     deferred_.clear();
+    std::set<std::pair<std::string, Object*>> checked;  // a clip listed twice is checked once
+    for (auto* list : {&assets_, &clipTargets_})
+        for (const Required& r : *list)
+            if (r.kind == "clip" && r.on && checked.insert({r.name, r.on}).second)
+                checkClipTracks(r);
+    clipTargets_.clear();
     std::map<std::string, std::vector<std::string>> known;
     for (auto& a : assets_) {
         auto& assets = world_.assets();

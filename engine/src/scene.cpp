@@ -1,5 +1,6 @@
 #include "engine/scene.h"
 
+#include <algorithm>
 #include <set>
 
 #include "engine/assets.h"
@@ -36,24 +37,41 @@ class Builder {
     std::vector<Object*> persistent;
     std::vector<Object*> built;
 
-    Object* build(const json& j, Object* parent, const std::string& where, int depth = 0) {
+    Object* build(const json& j, Object* parent, const std::string& where) {
         if (!j.is_object()) {
             ctx_.error(where + ": expected an object" + got(j));
             return nullptr;
         }
-        if (j.contains("prefab")) return buildPrefab(j, parent, where, depth);
+        if (j.contains("prefab")) return buildPrefab(j, parent, where);
         return buildPlain(j, parent, where);
     }
 
   private:
-    Object* buildPrefab(const json& j, Object* parent, const std::string& where, int depth) {
+    // Objects below objects: far deeper than any scene needs, shallow enough for the stack.
+    static constexpr int kMaxDepth = 64;
+
+    // The chain of prefabs being expanded around the current entry, outermost first.
+    std::vector<std::string> prefabChain_;
+    int depth_ = 0;
+
+    // What is wrong with expanding prefab `name` here (it is already being expanded further
+    // out, so it would include itself for ever), or "".
+    std::string prefabCycle(const std::string& name) const {
+        auto at = std::find(prefabChain_.begin(), prefabChain_.end(), name);
+        if (at == prefabChain_.end()) return {};
+        std::string chain;
+        for (auto it = at; it != prefabChain_.end(); ++it) chain += "\"" + *it + "\" -> ";
+        return "prefab \"" + name + "\" includes itself (" + chain + "\"" + name + "\")";
+    }
+
+    Object* buildPrefab(const json& j, Object* parent, const std::string& where) {
         if (!j["prefab"].is_string()) {
             ctx_.error(where + ".prefab: expected a prefab name" + got(j["prefab"]));
             return nullptr;
         }
         std::string name = j["prefab"];
-        if (depth > 8) {
-            ctx_.error(where + ": prefab \"" + name + "\" includes itself");
+        if (std::string cycle = prefabCycle(name); !cycle.empty()) {
+            ctx_.error(where + ": " + cycle);
             return nullptr;
         }
         std::string file = "prefabs/" + name + ".json";
@@ -77,7 +95,10 @@ class Builder {
             if (k != "prefab") merged[k] = v;
         merged.erase("prefab");
         if (doc.contains("prefab")) merged["prefab"] = doc["prefab"];
-        return build(merged, parent, where + " (prefab " + name + ")", depth + 1);
+        prefabChain_.push_back(name);
+        Object* root = build(merged, parent, where + " (prefab " + name + ")");
+        prefabChain_.pop_back();
+        return root;
     }
 
     std::string label(const json& j, const std::string& where) {
@@ -87,9 +108,9 @@ class Builder {
     }
 
     bool number(const json& j, float& out) {
-        if (!j.is_number()) return false;
-        out = j.get<float>();
-        return true;
+        std::optional<float> f = jsonFloat(j);
+        if (f) out = *f;
+        return f.has_value();
     }
 
     Object* buildPlain(const json& j, Object* parent, const std::string& where) {
@@ -131,9 +152,14 @@ class Builder {
         if (j.contains("children")) {
             if (!j["children"].is_array()) {
                 ctx_.error(here + ".children: expected a list" + got(j["children"]));
+            } else if (depth_ >= kMaxDepth) {
+                ctx_.error(here + ".children: objects nested deeper than " +
+                           std::to_string(kMaxDepth) + " levels");
             } else {
+                ++depth_;
                 for (std::size_t i = 0; i < j["children"].size(); ++i)
                     build(j["children"][i], o, here + "/children/" + std::to_string(i));
+                --depth_;
             }
         }
         return o;
@@ -354,7 +380,7 @@ std::vector<std::string> readSceneList(Assets& assets, std::string* error) {
     std::vector<std::string> out;
     for (const auto& s : j["scenes"]) {
         if (!s.is_string()) {
-            *error = file + ": scenes: expected file names, got " + s.dump();
+            *error = file + ": scenes: expected file names, got " + jsonExcerpt(s);
             return {};
         }
         out.push_back(s);

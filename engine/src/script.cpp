@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cstddef>
 #include <iterator>
+#include <limits>
 #include <optional>
 #include <span>
 
@@ -190,6 +191,9 @@ std::optional<std::string> tokenize(std::string_view line, Tokens& out) {
     }
 }
 
+// Longest wait, hold, drag or pinch: its frames at 60 a second must fit an int.
+constexpr int kMaxSeconds = std::numeric_limits<int>::max() / 60;
+
 enum class Number { Ok, Invalid, TooLarge, Negative };
 
 template <typename T>
@@ -246,7 +250,17 @@ class Args {
         return check(what, token, status) ? value : 0;
     }
 
-    double seconds() { return decimal("a number of seconds", true); }
+    // At most kMaxSeconds: more would not fit the frame count an int holds.
+    double seconds() {
+        const Token* token = peek();
+        double value = decimal("a number of seconds", true);
+        if (!error_ && value > kMaxSeconds) {
+            fail("a number of seconds", token,
+                 " (too long: at most " + std::to_string(kMaxSeconds) + ")");
+            return 0;
+        }
+        return value;
+    }
 
     // X Y, or @NAME with its offset.
     Point point() {
@@ -327,6 +341,7 @@ class Args {
 
   private:
     const Token* take() { return next_ < tokens_.size() ? &tokens_[next_++] : nullptr; }
+    const Token* peek() const { return next_ < tokens_.size() ? &tokens_[next_] : nullptr; }
     const Token* last() const { return &tokens_[next_ - 1]; }
     static bool isText(const Token* token) { return token && token->quoted && !token->anchor; }
 
@@ -515,9 +530,7 @@ std::optional<std::string> parseLine(const Tokens& tokens, Command& command) {
     return args.error();
 }
 
-}  // namespace
-
-std::variant<Script, ParseError> parse(std::string_view text, const std::string& file) {
+std::variant<Script, ParseError> parseUnescaped(std::string_view text, const std::string& file) {
     Script script{file, {}};
     if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
     std::optional<Command> firstOther;  // the first command that is not pref set
@@ -544,8 +557,48 @@ std::variant<Script, ParseError> parse(std::string_view text, const std::string&
     return script;
 }
 
+}  // namespace
+
+std::string escapeControls(std::string_view text) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (c == '\t') {
+            out += "\\t";
+        } else if (c == '\r') {
+            out += "\\r";
+        } else if (c == '\n') {
+            out += "\\n";
+        } else if (c < 0x20 || c == 0x7F) {
+            out += "\\x";
+            out += kHex[c >> 4];
+            out += kHex[c & 15];
+        } else if (c == 0xC2 && i + 1 < text.size() &&
+                   static_cast<unsigned char>(text[i + 1]) >= 0x80 &&
+                   static_cast<unsigned char>(text[i + 1]) <= 0x9F) {
+            // U+0080..U+009F, the C1 controls: some terminals act on them as well.
+            const auto next = static_cast<unsigned char>(text[++i]);
+            out += "\\u00";
+            out += kHex[next >> 4];
+            out += kHex[next & 15];
+        } else {
+            out += static_cast<char>(c);
+        }
+    }
+    return out;
+}
+
+std::variant<Script, ParseError> parse(std::string_view text, const std::string& file) {
+    std::variant<Script, ParseError> result = parseUnescaped(text, file);
+    if (auto* error = std::get_if<ParseError>(&result))
+        error->message = escapeControls(error->message);
+    return result;
+}
+
 std::string formatError(const std::string& file, const ParseError& error) {
-    return file + ':' + std::to_string(error.line) + ": " + error.message;
+    return escapeControls(file) + ':' + std::to_string(error.line) + ": " + error.message;
 }
 
 std::string_view commandName(Op op) {

@@ -43,6 +43,7 @@ World::World(Platform platform) : platform_(std::move(platform)) {
     physics_ = std::make_unique<Physics>(*this);
     scheduler_ = std::make_unique<Scheduler>(time_);
     assets_ = std::make_unique<Assets>(*platform_.files, platform_.assetRoot);
+    assets_->setWarn([this](const std::string& m) { log(m); });
     slots_.emplace_back();  // slot 0 is never used, so an empty ref never matches
 }
 

@@ -141,7 +141,7 @@ void MenuButtons::ShowVideoByHint() {
     if (!ads) return;
     eng::World* w = &world();
     ads->ShowRewarded({}, [w](const std::string&, double) {
-        w->prefs().setInt("BrainX", w->prefs().getInt("BrainX") + 1);
+        keys::addInt(w->prefs(), keys::BrainX, 1);
         updateHint(*w);
     });
     ads->LoadRewarded();
@@ -210,8 +210,7 @@ void MenuButtons::update() {
 
 void MenuButtons::GetBrain() {
     if (SoundManager2* s = SoundManager2::find(world())) s->GetHintSound();
-    int balance = world().prefs().getInt("BrainX") + 1;
-    world().prefs().setInt("BrainX", balance);
+    int balance = keys::addInt(world().prefs(), keys::BrainX, 1);
     if (eng::Object* key = world().find("KeyText"))
         if (auto* text = key->get<eng::Text>()) text->text = std::to_string(balance);
 }

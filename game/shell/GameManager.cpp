@@ -67,7 +67,7 @@ void GameManager::Brain() {
         setPlayfield(true);
     } else if (balance(world()) > 0) {
         setActive(BrainPanel, true);
-        prefs.setInt(keys::BrainX, balance(world()) - 1);
+        keys::addInt(prefs, keys::BrainX, -1);
         showBalance();
         setPlayfield(false);
         services().adviceUsed(world().sceneIndex());
@@ -81,11 +81,14 @@ void GameManager::SkipLevel() {
     auto& prefs = world().prefs();
     int completed = prefs.getInt(keys::MaxLevel);
     int scene = world().sceneIndex();
+    if (levelEnded_) return;
     if (scene <= completed) {
+        levelEnded_ = true;
         loadLevelAfter(world(), scene);
     } else if (balance(world()) >= 2) {
-        prefs.setInt(keys::BrainX, balance(world()) - 2);
-        prefs.setInt(keys::MaxLevel, completed + 1);
+        levelEnded_ = true;
+        keys::addInt(prefs, keys::BrainX, -2);
+        prefs.setInt(keys::MaxLevel, keys::saturatingAdd(completed, 1));
         services().levelSkipped(scene);
         setPlayfield(false);
         loadLevelAfter(world(), scene);
@@ -99,21 +102,32 @@ void GameManager::Restart() {
     world().loadScene(world().sceneIndex());
 }
 
+bool GameManager::claimLevelEnd() {
+    if (levelEnded_) return false;
+    levelEnded_ = true;
+    return true;
+}
+
 void GameManager::Winlevel() {
+    if (claimLevelEnd()) endLevel();
+}
+
+void GameManager::endLevel() {
     int scene = world().sceneIndex();
     // There is no level after the last one to start; its end is still reported.
     if (scene < keys::kLastLevel) services().levelStarted(scene + 1);
     services().levelEnded(scene);
     auto& prefs = world().prefs();
     int completed = prefs.getInt(keys::MaxLevel);
-    if (completed < scene) prefs.setInt(keys::MaxLevel, completed + 1);
+    if (completed < scene) prefs.setInt(keys::MaxLevel, keys::saturatingAdd(completed, 1));
     loadLevelAfter(world(), scene);
 }
 
 void GameManager::AdNextLevel() {
+    if (!claimLevelEnd()) return;
     rewardedVideo();
     showBalanceIn(world(), keyText(world()));
-    Winlevel();
+    endLevel();
 }
 
 void GameManager::WatchAdsAndGetBrain() {
@@ -132,7 +146,7 @@ void GameManager::GetBrain() {
 
 void GameManager::grantHint(eng::World& world) {
     playUiSound(world, "GetHintSound");
-    world.prefs().setInt(keys::BrainX, balance(world) + 1);
+    keys::addInt(world.prefs(), keys::BrainX, 1);
     showBalanceIn(world, keyText(world));
 }
 
@@ -144,11 +158,11 @@ void GameManager::UpdateHint() {
 }
 
 void GameManager::WatchVideo() {
-    world().prefs().setInt(keys::BrainX, balance(world()) + 1);
+    keys::addInt(world().prefs(), keys::BrainX, 1);
 }
 
 void GameManager::SetInfinityBrain() {
-    world().prefs().setInt(keys::BrainX, balance(world()) + 10);
+    keys::addInt(world().prefs(), keys::BrainX, 10);
 }
 
 void GameManager::OpenTab() {

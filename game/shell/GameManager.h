@@ -63,7 +63,12 @@ class GameManager : public eng::Component {
     eng::Animation* ownAnimation();  // cached
     eng::Object* lookUpMenu();       // fresh lookup into MenuPanel
     void rewardedVideo();
+    /// True for the first way out of the level taken (a win button or a skip); false after,
+    /// so two buttons pressed in one frame end the level once.
+    bool claimLevelEnd();
+    void endLevel();
 
+    bool levelEnded_ = false;
     eng::ObjectRef menuCache_;
     eng::ObjectRef faceCache_;
     eng::ComponentRef<eng::Animation> animationCache_;

@@ -1,6 +1,7 @@
 #pragma once
 // The persisted keys and the small rules every reader of them shares. Values are read at the
 // moment they are needed and written back at once; nothing here caches.
+#include <limits>
 #include <string>
 
 #include "LevelCount.h"
@@ -37,6 +38,22 @@ inline bool levelOpen(const eng::PrefStore& prefs, int n) {
 /// Writes `value` under `key` only when the key is absent.
 inline void createInt(eng::PrefStore& prefs, const char* key, int value = 0) {
     if (!prefs.hasKey(key)) prefs.setInt(key, value);
+}
+
+/// `value` + `delta`, held at the ends of int instead of wrapping: a balance at its largest
+/// stays there after a reward, and a negative one read from a damaged file cannot underflow.
+inline int saturatingAdd(int value, int delta) {
+    const long long sum = static_cast<long long>(value) + delta;
+    if (sum > std::numeric_limits<int>::max()) return std::numeric_limits<int>::max();
+    if (sum < std::numeric_limits<int>::min()) return std::numeric_limits<int>::min();
+    return static_cast<int>(sum);
+}
+
+/// Adds `delta` to the integer under `key` (0 when absent), saturating; returns the new value.
+inline int addInt(eng::PrefStore& prefs, const char* key, int delta) {
+    const int value = saturatingAdd(prefs.getInt(key), delta);
+    prefs.setInt(key, value);
+    return value;
 }
 
 inline bool soundOn(const eng::PrefStore& prefs) {

@@ -212,6 +212,8 @@ TEST_P(CorruptFileTest, IsMovedAsideWithAWarningAndTheStoreStartsEmpty) {
     EXPECT_EQ(slurp(aside), text);
 }
 
+// A document that is whole but holds one value of the wrong type keeps its other keys instead
+// (bad_data_test.cpp, PrefFaults).
 INSTANTIATE_TEST_SUITE_P(
     Cases, CorruptFileTest,
     ::testing::Values(CorruptCase{"BadJson", R"({"version":1,"values":{"a":1,}})"},
@@ -220,14 +222,6 @@ INSTANTIATE_TEST_SUITE_P(
                       CorruptCase{"TrailingGarbage", R"({"version":1,"values":{}} x)"},
                       CorruptCase{"ArrayInsteadOfObject", R"([{"version":1,"values":{}}])"},
                       CorruptCase{"ValuesIsArray", R"({"version":1,"values":[1]})"},
-                      CorruptCase{"FloatValue", R"({"version":1,"values":{"a":1.5}})"},
-                      CorruptCase{"WholeFloatValue", R"({"version":1,"values":{"a":2.0}})"},
-                      CorruptCase{"ExponentValue", R"({"version":1,"values":{"a":1e3}})"},
-                      CorruptCase{"NestedObject", R"({"version":1,"values":{"a":{"b":1}}})"},
-                      CorruptCase{"BoolValue", R"({"version":1,"values":{"a":true}})"},
-                      CorruptCase{"NullValue", R"({"version":1,"values":{"a":null}})"},
-                      CorruptCase{"AboveInt32", R"({"version":1,"values":{"a":2147483648}})"},
-                      CorruptCase{"BelowInt32", R"({"version":1,"values":{"a":-2147483649}})"},
                       CorruptCase{"OtherVersion", R"({"version":2,"values":{}})"},
                       CorruptCase{"VersionAsText", R"({"version":"1","values":{}})"},
                       CorruptCase{"MissingVersion", R"({"values":{}})"},

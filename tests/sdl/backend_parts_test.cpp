@@ -2,6 +2,8 @@
 // the size an SVG declares.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "sdl/languages.h"
 #include "sdl/letterbox.h"
 #include "sdl/svg_size.h"
@@ -127,8 +129,41 @@ TEST(SvgSize, RasterRequestCoversTheDrawnSizeInBothDirections) {
     sdl::RasterRequest tall = sdl::rasterRequest({200, 100}, 200, 400, 4096);
     EXPECT_EQ(tall.width, 0);
     EXPECT_EQ(tall.height, 400);
-    sdl::RasterRequest huge = sdl::rasterRequest({100, 100}, 90000, 90000, 4096);
+    sdl::RasterRequest huge = sdl::rasterRequest({100, 100}, 90000, 90000, 4096, 4096.0 * 4096);
     EXPECT_EQ(huge.width, 4096);
+}
+
+// The pixels the rasteriser makes for a request: it keeps the aspect, rounding the other side up.
+double rasterArea(eng::Vec2 natural, sdl::RasterRequest r) {
+    double w = r.width ? r.width : std::ceil(natural.x * r.height / natural.y);
+    double h = r.height ? r.height : std::ceil(natural.y * r.width / natural.x);
+    return w * h;
+}
+
+TEST(SvgSize, RasterRequestIsCappedByAreaAsWellAsBySide) {
+    const struct {
+        const char* what;
+        eng::Vec2 natural;
+        int wantW, wantH;
+        sdl::RasterRequest expected;
+    } cases[] = {
+        // viewBox "0 0 99999999 1" drawn 300 x 100: once 1 high and 99999999 wide (655 MB).
+        {"extremely wide", {99999999, 1}, 300, 100, {4096, 0}},
+        {"extremely tall", {1, 99999999}, 100, 300, {0, 4096}},
+        {"square drawn huge", {100, 100}, 90000, 90000, {2896, 0}},
+        {"a screen-sized background", {1080, 1920}, 1080, 1920, {1080, 0}},
+        {"a small picture", {64, 32}, 128, 128, {0, 128}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        sdl::RasterRequest r = sdl::rasterRequest(c.natural, c.wantW, c.wantH, 4096);
+        EXPECT_EQ(r.width, c.expected.width);
+        EXPECT_EQ(r.height, c.expected.height);
+        EXPECT_LE(rasterArea(c.natural, r), sdl::kMaxRasterArea + 4096);
+    }
+    // A viewBox no float holds is no size at all.
+    EXPECT_FALSE(sdl::svgNaturalSize(R"(<svg viewBox="0 0 1e39 1">)").has_value());
+    EXPECT_FALSE(sdl::svgNaturalSize(R"(<svg width="1e39" height="5" viewBox="0 0 a b">)"));
 }
 
 }  // namespace

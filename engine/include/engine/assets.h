@@ -1,11 +1,13 @@
 #pragma once
 // The asset folder: scenes/, prefabs/, art/, clips/, sounds/ and settings.json. Clips are parsed
 // once and shared.
+#include <functional>
 #include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/animation.h"
 
@@ -26,14 +28,23 @@ class Assets {
     std::shared_ptr<const Clip> clip(const std::string& name, std::string* error = nullptr);
     /// Parses a clip document; empty string when valid, else what is wrong.
     static std::string parseClip(const nlohmann::json& j, Clip& out);
-    /// The build settings file settings.json (empty object when missing).
+    /// The build settings file settings.json (empty object when missing). Every known key it
+    /// holds has its type and range; a wrong value is left out (readers use their defaults)
+    /// and named once through the warning sink, as is a file that is not a JSON object.
     const nlohmann::json& settings();
+    /// Parses and cleans a settings document (nullopt: no file), listing what was wrong in
+    /// `problems`; unknown keys are listed too when `reportUnknown` (--check-assets).
+    static nlohmann::json readSettings(const std::optional<std::string>& text, bool reportUnknown,
+                                       std::vector<std::string>& problems);
+    /// Where settings problems are reported (the world's log).
+    void setWarn(std::function<void(const std::string&)> warn) { warn_ = std::move(warn); }
 
   private:
     FileSystem& files_;
     std::string root_;
     std::map<std::string, std::shared_ptr<const Clip>> clips_;
     std::optional<nlohmann::json> settings_;
+    std::function<void(const std::string&)> warn_;
 };
 
 }  // namespace eng

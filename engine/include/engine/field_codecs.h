@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/binding.h"
+#include "engine/json_text.h"
 #include "engine/load_context.h"
 #include "engine/math.h"
 #include "engine/object.h"
@@ -14,7 +15,7 @@
 namespace eng {
 
 inline std::string got(const nlohmann::json& j) {
-    return ", got " + j.dump();
+    return ", got " + jsonExcerpt(j);
 }
 
 template <class V>
@@ -26,7 +27,9 @@ struct FieldCodec<float> {
     static const char* kind() { return "a number"; }
     static std::string read(float& v, const nlohmann::json& j, LoadContext&) {
         if (!j.is_number()) return "expected a number" + got(j);
-        v = j.get<float>();
+        std::optional<float> f = jsonFloat(j);
+        if (!f) return "expected a number a float holds (at most about 3.4e38)" + got(j);
+        v = *f;
         return {};
     }
 };
@@ -37,7 +40,9 @@ struct FieldCodec<int> {
     static const char* kind() { return "a whole number"; }
     static std::string read(int& v, const nlohmann::json& j, LoadContext&) {
         if (!j.is_number_integer()) return "expected a whole number" + got(j);
-        v = j.get<int>();
+        std::optional<int> n = jsonInt(j);
+        if (!n) return "expected a whole number from -2147483648 to 2147483647" + got(j);
+        v = *n;
         return {};
     }
 };
@@ -74,8 +79,9 @@ struct FieldCodec<Color> {
         } else if (j.is_array() && (j.size() == 3 || j.size() == 4)) {
             float ch[4] = {1, 1, 1, 1};
             for (std::size_t i = 0; i < j.size(); ++i) {
-                if (!j[i].is_number()) return "expected \"#RRGGBB[AA]\" or [r, g, b(, a)]" + got(j);
-                ch[i] = j[i].get<float>();
+                std::optional<float> f = jsonFloat(j[i]);
+                if (!f) return "expected \"#RRGGBB[AA]\" or [r, g, b(, a)]" + got(j);
+                ch[i] = *f;
             }
             v = {ch[0], ch[1], ch[2], ch[3]};
             return {};
@@ -89,9 +95,10 @@ struct FieldCodec<Vec2> {
     static constexpr bool isReference = false;
     static const char* kind() { return "[x, y]"; }
     static std::string read(Vec2& v, const nlohmann::json& j, LoadContext&) {
-        if (!j.is_array() || j.size() != 2 || !j[0].is_number() || !j[1].is_number())
+        std::optional<float> x, y;
+        if (!j.is_array() || j.size() != 2 || !(x = jsonFloat(j[0])) || !(y = jsonFloat(j[1])))
             return "expected [x, y]" + got(j);
-        v = {j[0].get<float>(), j[1].get<float>()};
+        v = {*x, *y};
         return {};
     }
 };
@@ -102,9 +109,13 @@ struct FieldCodec<Vec3> {
     static const char* kind() { return "[x, y, z]"; }
     static std::string read(Vec3& v, const nlohmann::json& j, LoadContext&) {
         if (!j.is_array() || (j.size() != 2 && j.size() != 3)) return "expected [x, y, z]" + got(j);
-        for (auto& e : j)
-            if (!e.is_number()) return "expected [x, y, z]" + got(j);
-        v = {j[0].get<float>(), j[1].get<float>(), j.size() == 3 ? j[2].get<float>() : 0.0f};
+        float c[3] = {0, 0, 0};
+        for (std::size_t i = 0; i < j.size(); ++i) {
+            std::optional<float> f = jsonFloat(j[i]);
+            if (!f) return "expected [x, y, z]" + got(j);
+            c[i] = *f;
+        }
+        v = {c[0], c[1], c[2]};
         return {};
     }
 };

@@ -12,8 +12,11 @@ namespace eng {
 class FileSystem {
   public:
     virtual ~FileSystem() = default;
-    /// Whole file as bytes, or nullopt when it is missing or unreadable.
+    /// Whole file as bytes, or nullopt when it is missing, unreadable or not a regular file (a
+    /// FIFO or device is refused, never waited on).
     virtual std::optional<std::string> read(const std::string& path) = 0;
+    /// Why read(path) failed, for messages ("not a regular file (a FIFO)"); empty when unknown.
+    virtual std::string whyUnreadable(const std::string& /*path*/) { return {}; }
     /// Replaces the file so that, at every instant (even after a kill or power loss), it holds
     /// either the old or the new content. On failure returns false and fills `error`.
     virtual bool writeDurably(const std::string& path, std::string_view data,
@@ -32,6 +35,8 @@ class FileSystem {
     /// Paths of the regular files below `dir` (recursively), relative to it and sorted; empty
     /// when it does not exist.
     virtual std::vector<std::string> listFiles(const std::string& dir) = 0;
+    /// Removes what writeDurably(path, ...) left behind in runs killed mid-write.
+    virtual void removeStaleTemps(const std::string& /*path*/) {}
 };
 
 /// The host's real file system (POSIX).

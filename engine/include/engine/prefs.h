@@ -6,6 +6,7 @@
 #include <set>
 #include <string>
 #include <variant>
+#include <vector>
 
 namespace eng {
 
@@ -15,7 +16,10 @@ using PrefValue = std::variant<int, std::string>;
 
 /// File format (UTF-8 JSON, keys sorted): {"version":1,"values":{"Music":0,"level1":"true"}}.
 /// A file that cannot be read or understood is moved to "<path>.corrupt-<N>" (first free N)
-/// with a warning, and the store starts empty. A failed write warns and keeps the value in
+/// with a warning, and the store starts empty; so is anything that is not a regular file (a
+/// FIFO is never opened for reading). A value of the wrong type drops only its key: the file is
+/// copied to "<path>.corrupt-<N>", the other keys are kept and saved. Temp files of runs killed
+/// mid-write are removed on opening. A failed write warns and keeps the value in
 /// memory. Strings are stored as UTF-8; bytes that are not valid UTF-8 are saved as U+FFFD.
 class PrefStore {
   public:
@@ -54,6 +58,8 @@ class PrefStore {
     void set(const std::string& key, const PrefValue& value);
     void load();
     void setAside(const std::string& reason);
+    void keepGoodKeys(const std::string& original, const std::vector<std::string>& bad);
+    std::string freeAsideName() const;
     void save();
     void warn(const std::string& message) const;
 

@@ -96,13 +96,20 @@ struct Script {
     std::vector<Command> commands;
 };
 
-/// Parses a whole script. Returns the script or the first error. `file` is only stored and used
+/// Parses a whole script. Returns the script or the first error (control characters in it
+/// escaped). Waits, holds, drags and pinches longer than 35791394 s (more frames than an int
+/// counts) are errors. `file` is only stored and used
 /// for messages. Script files are UTF-8 (a leading byte order mark is skipped); lines may end
 /// in "\n" or "\r\n". A pref KEY may be a bare word or a quoted text; every NAME is quoted.
 std::variant<Script, ParseError> parse(std::string_view text, const std::string& file);
 
 /// "FILE:LINE: message".
 std::string formatError(const std::string& file, const ParseError& error);
+
+/// `text` with its control characters written out (\t, \n, \x1B, \u0085), so that a message
+/// quoting a damaged script cannot drive the terminal it is printed on. parse() escapes its
+/// messages so.
+std::string escapeControls(std::string_view text);
 
 /// The command's words as written in scripts, e.g. "expect no-event".
 std::string_view commandName(Op op);
