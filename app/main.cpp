@@ -16,6 +16,7 @@
 #include "options.h"
 #include "services/AnalyticsFiles.h"
 #include "services/AnalyticsReport.h"
+#include "text_check.h"
 #ifdef TRICKERY_HAVE_SDL
 #include "sdl/sdl_app.h"
 #endif
@@ -163,8 +164,12 @@ int checkAssets(const std::string& assets) {
     }
     world.setSceneList(scenes);
     auto problems = eng::checkAllAssets(world);
+    std::string fonts;
+    auto texts = app::checkTexts(assets, fonts);
+    problems.insert(problems.end(), texts.begin(), texts.end());
     for (auto& line : problems) std::fprintf(stderr, "%s\n", line.c_str());
-    std::printf("%zu scenes checked, %zu problems\n", scenes.size(), problems.size());
+    std::printf("%zu scenes checked (%s), %zu problems\n", scenes.size(), fonts.c_str(),
+                problems.size());
     return problems.empty() ? 0 : 1;
 }
 
