@@ -148,8 +148,8 @@ TEST(SvgSize, RasterRequestIsCappedByAreaAsWellAsBySide) {
         sdl::RasterRequest expected;
     } cases[] = {
         // viewBox "0 0 99999999 1" drawn 300 x 100: once 1 high and 99999999 wide (655 MB).
-        {"extremely wide", {99999999, 1}, 300, 100, {4096, 0}},
-        {"extremely tall", {1, 99999999}, 100, 300, {0, 4096}},
+        {"extremely wide", {99999999.0f, 1}, 300, 100, {4096, 0}},
+        {"extremely tall", {1, 99999999.0f}, 100, 300, {0, 4096}},
         {"square drawn huge", {100, 100}, 90000, 90000, {2896, 0}},
         {"a screen-sized background", {1080, 1920}, 1080, 1920, {1080, 0}},
         {"a small picture", {64, 32}, 128, 128, {0, 128}},
