@@ -4,7 +4,7 @@
 // Coordinates handed over here are the game's logical screen pixels (1080 x 1920, y down).
 
 mergeInto(LibraryManager.library, {
-  $TW__deps: ['$FS'],
+  $TW__deps: ['$FS', 'tw_text_input'],
   $TW: {
     W: 1080,
     H: 1920,
@@ -88,6 +88,7 @@ mergeInto(LibraryManager.library, {
           for (var i = 0; i < e.changedTouches.length; ++i) {
             var t = e.changedTouches[i], p = TW.toLogical(t.clientX, t.clientY);
             _tw_on_touch(kind, t.identifier, p[0], p[1]);
+            if (kind === 2) TW.focusFieldAt(p);
           }
         };
       };
@@ -147,6 +148,15 @@ mergeInto(LibraryManager.library, {
     },
 
     // --- typing: a field of the page's own under the game's, so a phone opens its keyboard ---
+    // Phones open their keyboard only for a focus inside the touch itself.
+    focusFieldAt: function(p) {
+      var out = _malloc(16);
+      if (_tw_field_at(p[0], p[1], out)) {
+        var r = out >> 2;
+        _tw_text_input(1, HEAPF32[r], HEAPF32[r + 1], HEAPF32[r + 2], HEAPF32[r + 3]);
+      }
+      _free(out);
+    },
     makeField: function() {
       var f = document.createElement('input');
       f.type = 'text';
@@ -348,6 +358,7 @@ mergeInto(LibraryManager.library, {
     if (!TW.field) TW.makeField();
     var f = TW.field;
     if (!on) {
+      if (f.style.display === 'none') return;
       if (TW.fieldShown) f.blur();
       TW.fieldShown = false;
       f.style.display = 'none';

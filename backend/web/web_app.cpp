@@ -95,21 +95,35 @@ void WebApp::draw(double stepMs) {
     tw_end(world_->sceneIndex(), stepMs + (emscripten_get_now() - start));
 }
 
-void WebApp::syncTextInput() {
-    eng::InputField* field = world_->focusedField();
-    if (!field || !field->object().rect()) {
-        if (typing_) tw_text_input(0, 0, 0, 0, 0);
-        typing_ = false;
-        return;
-    }
-    // The page's own field over the game's, so that a phone opens its keyboard there.
-    const eng::Object& o = field->object();
+bool WebApp::fieldRect(const eng::InputField& field, float& x, float& y, float& w, float& h) const {
+    const eng::Object& o = field.object();
+    if (!o.rect()) return false;
     eng::Vec2 lo = o.rect()->min(), hi = o.rect()->max();
     eng::Vec2 a = world_->camera().worldToScreen(o.transformPoint({lo.x, hi.y}));
     eng::Vec2 b = world_->camera().worldToScreen(o.transformPoint({hi.x, lo.y}));
-    tw_text_input(1, std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x),
-                  std::fabs(b.y - a.y));
-    typing_ = true;
+    x = std::min(a.x, b.x), y = std::min(a.y, b.y);
+    w = std::fabs(b.x - a.x), h = std::fabs(b.y - a.y);
+    return true;
+}
+
+bool WebApp::fieldAt(eng::Vec2 p, float& x, float& y, float& w, float& h) const {
+    for (eng::InputField* f : world_->findAll<eng::InputField>()) {
+        if (!f->enabled() || !fieldRect(*f, x, y, w, h)) continue;
+        if (p.x >= x && p.x <= x + w && p.y >= y && p.y <= y + h) return true;
+    }
+    return false;
+}
+
+void WebApp::syncTextInput() {
+    eng::InputField* field = world_->focusedField();
+    float x = 0, y = 0, w = 0, h = 0;
+    if (!field || !fieldRect(*field, x, y, w, h)) {
+        // Also takes away a text field a touch put up for a field that did not take the focus.
+        tw_text_input(0, 0, 0, 0, 0);
+        return;
+    }
+    // The page's own field over the game's, so that a phone opens its keyboard there.
+    tw_text_input(1, x, y, w, h);
 }
 
 void WebApp::touch(int kind, int id, eng::Vec2 p) {

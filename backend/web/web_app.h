@@ -41,12 +41,17 @@ class WebApp {
     void motion(const float metresPerSecond2[3]);
     /// 0: the page lost the focus, 1: it is hidden, 2: shown again.
     void focus(int change);
+    /// Whether a touch ending at `p` lands on an active input field (the page then focuses its
+    /// own text field at once, inside the touch, where phones open their keyboard).
+    bool fieldAt(eng::Vec2 p, float& x, float& y, float& w, float& h) const;
 
     eng::World& world() { return *world_; }
 
   private:
     void draw(double frameMs);
     void syncTextInput();
+    /// The screen rectangle (logical pixels) of an input field's object; false without one.
+    bool fieldRect(const eng::InputField& field, float& x, float& y, float& w, float& h) const;
 
     PageOptions options_;
     sdl::Feedback feedback_;
@@ -59,7 +64,6 @@ class WebApp {
     std::unique_ptr<sdl::Emulation> emulation_;
     double last_ = -1;
     bool hidden_ = false;
-    bool typing_ = false;
 };
 
 }  // namespace web

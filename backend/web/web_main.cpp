@@ -59,6 +59,11 @@ EMSCRIPTEN_KEEPALIVE void tw_on_focus(int change) {
     if (app) app->focus(change);
 }
 
+// A touch ended at x, y: if it lands on an input field, the page's text field goes there now.
+EMSCRIPTEN_KEEPALIVE int tw_field_at(float x, float y, float* rect) {
+    return app && app->fieldAt({x, y}, rect[0], rect[1], rect[2], rect[3]) ? 1 : 0;
+}
+
 // For tests and tools: an active object's centre in logical screen pixels.
 EMSCRIPTEN_KEEPALIVE int tw_centre(const char* name, float* x, float* y) {
     if (!app) return 0;
