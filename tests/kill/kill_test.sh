@@ -1,7 +1,8 @@
 #!/bin/bash
 # Kills the game at random moments while it writes progress (paid skips, one level after
 # another) and checks after every kill that the preference store still parses, was not set
-# aside as corrupt, and that "MaxLevel" has not gone back. The game is restarted on the same
+# aside as corrupt, that "MaxLevel" has not gone back, and that killed runs' temporary files
+# do not pile up. The game is restarted on the same
 # folder each time, at the level after its "MaxLevel".
 #   kill_test.sh TRICKERY PROBE WORK [KILLS]
 set -euo pipefail
@@ -28,8 +29,8 @@ t0=$(now_ms)
 "$TRICKERY" --headless --script "$SCRIPT" --prefs "$WORK/calibrate" --level 1 >/dev/null 2>&1 || true
 span=$(($(now_ms) - t0))
 [ "$span" -lt 20 ] && span=20
-[ "$span" -gt 400 ] && span=400
-echo "kill test: an uninterrupted run takes $span ms (capped at 400); $KILLS kills"
+[ "$span" -gt 300 ] && span=300
+echo "kill test: an uninterrupted run takes $span ms (capped at 300); $KILLS kills"
 
 last=0 kills=0 advanced=0 resets=0 start=$(now_ms)
 while [ "$kills" -lt "$KILLS" ]; do
@@ -52,6 +53,13 @@ while [ "$kills" -lt "$KILLS" ]; do
   fi
   if compgen -G "$PREFS/prefs.json.corrupt*" >/dev/null; then
     echo "kill test: after kill $kills the game set the store aside as corrupt:" >&2
+    ls "$PREFS" >&2
+    exit 1
+  fi
+  # A killed run may leave its half-written temporary file; the next start clears older ones.
+  leftovers=$(compgen -G "$PREFS/prefs.json.tmp.*" | wc -l || true)
+  if [ "$leftovers" -gt 1 ]; then
+    echo "kill test: after kill $kills, $leftovers temporary store files pile up:" >&2
     ls "$PREFS" >&2
     exit 1
   fi
