@@ -568,6 +568,15 @@ TEST(ScriptBadData, TimesBeyondTheFrameCountAreErrorsAndControlsAreEscaped) {
     EXPECT_EQ(eng::script::formatError("a\x1b.txt", {3, "x"}), "a\\x1B.txt:3: x");
 }
 
+TEST(ScriptBadData, ARunnerFailureQuotingTheScriptShowsItsControlsEscaped) {
+    AssetWorld a(Files{});
+    auto parsed = eng::script::parse("click \"\x1b[31mRed\"", "s.txt");
+    ASSERT_TRUE(std::holds_alternative<eng::script::Script>(parsed));
+    eng::ScriptRunner runner(*a.world, std::get<eng::script::Script>(parsed));
+    EXPECT_EQ(runner.run(), 1);
+    EXPECT_EQ(runner.failure(), "s.txt:1: click: no object \"\\x1B[31mRed\"");
+}
+
 TEST(ScriptBadData, FrameCountsOfHugeTimesSaturate) {
     EXPECT_GT(eng::Gestures::framesFor(35791394), 2147000000);  // the longest a script may say
     EXPECT_EQ(eng::Gestures::framesFor(1e300), INT_MAX);
