@@ -1,6 +1,7 @@
 #include "text_check.h"
 
 #include <memory>
+#include <set>
 
 #include "engine/text_layout.h"
 #include "localization/text_fit_check.h"
@@ -14,14 +15,26 @@ namespace app {
 
 std::vector<std::string> checkTexts(const std::string& assets, std::string& note) {
 #ifdef TRICKERY_HAVE_SDL
-    // The fonts the window draws with, measured as it measures them at full size.
+    // The fonts the window draws with, measured as it measures them: at full size, and in
+    // smaller windows, where font sizes and wrap widths round to other whole pixels.
     if (TTF_Init() == 0) {
         std::vector<std::string> problems;
         {
             sdl::TtfTextMetrics metrics({assets + "/fonts", "/usr/share/fonts/truetype/dejavu"});
-            if (metrics.ready()) {
-                problems = trickery::loc::checkTextsFit(assets, metrics);
-                note = "texts laid out with DejaVu Sans";
+            std::set<std::string> said;  // file, object, language and words
+            auto subject = [](const std::string& line) {
+                return line.substr(0, line.find("\": "));
+            };
+            for (int percent : {100, 75}) {
+                if (!metrics.ready()) break;
+                metrics.setScale(static_cast<float>(percent) / 100);
+                for (std::string& line : trickery::loc::checkTextsFit(assets, metrics)) {
+                    if (!said.insert(subject(line)).second) continue;
+                    if (percent != 100)
+                        line += " (in a window at " + std::to_string(percent) + " % of full size)";
+                    problems.push_back(std::move(line));
+                }
+                note = "texts laid out with DejaVu Sans at 100 and 75 % size";
             }
         }
         TTF_Quit();
