@@ -133,10 +133,11 @@ mergeInto(LibraryManager.library, {
       window.addEventListener('devicemotion', function(e) {
         var a = e.accelerationIncludingGravity;
         if (!a || a.x === null || a.x === undefined) return;
-        // Device axes to screen axes: turn by the screen's rotation.
+        // Device axes to screen axes: a screen turned by `angle` (the device turned the other
+        // way) has its right along the device's (cos, -sin) and its top along (sin, cos).
         var angle = (screen.orientation && screen.orientation.angle) || window.orientation || 0;
-        var r = angle * Math.PI / 180, x = a.x * Math.cos(r) + a.y * Math.sin(r);
-        var y = -a.x * Math.sin(r) + a.y * Math.cos(r);
+        var r = angle * Math.PI / 180, x = a.x * Math.cos(r) - a.y * Math.sin(r);
+        var y = a.x * Math.sin(r) + a.y * Math.cos(r);
         _tw_on_motion(x, y, a.z || 0);
       });
       // Another window in front lets go of what is held; a hidden page also pauses.
