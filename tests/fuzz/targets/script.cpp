@@ -1,5 +1,5 @@
-// Fuzz target: the input-script parser, and the runner on what it accepts. A parsed script of
-// a bounded length plays on a level of the real game (chosen from the input's bytes); a script
+// Fuzz target: the input-script parser, and the runner on what it accepts. The first seconds of
+// a parsed script play on a level of the real game (chosen from the input's bytes); a script
 // that fails its expectations is fine, a crash or an escaping exception is not.
 #include "engine/script.h"
 
@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 #include "LevelCount.h"
 #include "engine/files.h"
@@ -17,10 +18,12 @@
 
 namespace {
 
-// Frames the script would run, or -1 when it is too long to play in a fuzzing step.
-long long framesOf(const eng::script::Script& s) {
-    constexpr double kMaxSeconds = 20;
+// The script's commands that fit in a few seconds of game time (a fuzzing step stays short; a
+// play-through seed still plays its opening).
+std::vector<eng::script::Command> opening(const eng::script::Script& s) {
+    constexpr double kMaxSeconds = 5;
     double seconds = 0;
+    std::vector<eng::script::Command> out;
     for (const auto& c : s.commands) {
         switch (c.op) {
             case eng::script::Op::Frames:
@@ -35,9 +38,10 @@ long long framesOf(const eng::script::Script& s) {
             default:
                 seconds += 2 / 60.0;
         }
-        if (!(seconds <= kMaxSeconds)) return -1;
+        if (!(seconds <= kMaxSeconds)) break;
+        out.push_back(c);
     }
-    return static_cast<long long>(seconds * 60);
+    return out;
 }
 
 }  // namespace
@@ -49,8 +53,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         (void)eng::script::formatError("fuzzed.txt", *e);
         return 0;
     }
-    const auto& script = std::get<eng::script::Script>(parsed);
-    if (framesOf(script) < 0) return 0;
+    eng::script::Script script = std::get<eng::script::Script>(std::move(parsed));
+    script.commands = opening(script);
 
     eng::HeadlessDevice device("English");
     eng::HeadlessMixer mixer;
