@@ -1,11 +1,15 @@
 #pragma once
-// SVG art as textures, rasterised at the size each picture has on screen. Sizes are exact while
-// a picture stands still; while one scales (an animation) and the frame's rasterising budget is
-// spent, the nearest size already made stands in. Textures unused for a while are dropped, so a
-// resized window or an animation leaves nothing behind.
+// SVG art as textures. A picture standing still is rasterised at the size it has on screen, so
+// it is drawn texel for pixel; a picture whose size changes from frame to frame (a clip scaling
+// it, a ripple growing) is drawn scaled from the smallest texture that covers it, rasterised at
+// most once per size step of sqrt 2. Pictures can be prepared ahead of their first draw: the
+// queue is worked off a few milliseconds a frame. The textures are bounded in bytes and the
+// least recently used go first.
 #include <SDL.h>
 
+#include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <string>
 #include <unordered_map>
@@ -18,7 +22,10 @@ namespace sdl {
 class ArtCache {
   public:
     using Log = std::function<void(const std::string&)>;
-    ArtCache(SDL_Renderer* renderer, std::string artRoot, Log log);
+    /// The textures' byte budget: this, or eight screens' worth of pixels on a larger output.
+    static constexpr std::size_t kDefaultBudgetBytes = std::size_t{16} << 20;
+    ArtCache(SDL_Renderer* renderer, std::string artRoot, Log log,
+             std::size_t budgetBytes = kDefaultBudgetBytes);
     ~ArtCache();
     ArtCache(const ArtCache&) = delete;
     ArtCache& operator=(const ArtCache&) = delete;
@@ -31,15 +38,24 @@ class ArtCache {
         SDL_Texture* texture;
         int w, h;  ///< the texture's own size (the picture's aspect, covering the request)
     };
-    /// The picture `art` (a path under art/) rasterised for about w x h output pixels; nullptr
-    /// when the file is missing or cannot be drawn (reported once, by name).
+    /// The picture `art` (a path under art/) for about w x h output pixels; nullptr when the
+    /// file is missing or cannot be drawn (reported once, by name).
     const Raster* get(const std::string& art, int w, int h);
+
+    /// Asks for `art` at w x h output pixels before it is first drawn; done by endFrame() within
+    /// its time budget, oldest request first. A picture already made at that size is skipped.
+    void prepare(const std::string& art, int w, int h);
+    std::size_t pendingPreparations() const { return queue_.size(); }
+    /// Works off every queued preparation now (tests, screenshots).
+    void prepareAll();
 
     /// Starts a frame: `unlimited` rasterises every exact size (screenshots).
     void beginFrame(bool unlimited);
-    /// Drops textures that no frame used for a while.
+    /// Works on the queue until the frame's budget is spent, then keeps the textures within
+    /// their byte budget.
     void endFrame();
     std::size_t textureCount() const;
+    std::size_t textureBytes() const { return bytes_; }
 
   private:
     struct Sized {
@@ -48,22 +64,38 @@ class ArtCache {
         std::uint64_t lastUsed;
     };
     struct Entry {
-        bool loaded = false, broken = false;
+        bool loaded = false, broken = false, builtin = false;
         std::string bytes;
         eng::Vec2 natural{0, 0};
         std::vector<Sized> sizes;
+        // The sizes asked for in the frame `seenFrame` and in the frame before it.
+        std::uint64_t seenFrame = 0;
+        std::vector<std::pair<int, int>> seen, seenBefore;
+        std::pair<int, int> refine{0, 0};  // the exact size queued for a picture standing in
+    };
+    struct Job {
+        std::string art;
+        int w, h;
     };
     bool load(const std::string& art, Entry& e);
+    Entry* ready(const std::string& art);
     const Raster* rasterise(const std::string& art, Entry& e, int w, int h);
+    bool stillAt(Entry& e, int w, int h);
+    void prepareOne();
+    void evict();
+    bool hasTime() const;
 
     SDL_Renderer* renderer_;
     std::string root_;
     Log log_;
     std::unordered_map<std::string, Entry> entries_;
+    std::deque<Job> queue_;
     std::uint64_t frame_ = 0;
-    double budgetEnds_ = 0;
+    double frameStart_ = 0;
     bool unlimited_ = false;
     int maxSide_ = 4096;
+    std::size_t budgetBytes_;
+    std::size_t bytes_ = 0;
 };
 
 }  // namespace sdl

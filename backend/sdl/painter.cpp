@@ -55,15 +55,27 @@ void Painter::begin(const Letterbox& box, eng::Color bg, eng::Vec2 shake) {
     box_ = box;
     shake_ = shake;
     SDL_RenderSetClipRect(renderer_, nullptr);
-    // The bars: the background, darker, so the screen's edge is plain to see.
-    SDL_SetRenderDrawColor(renderer_, byte(bg.r * 0.55f), byte(bg.g * 0.55f), byte(bg.b * 0.55f),
-                           255);
-    SDL_RenderClear(renderer_);
     SDL_Rect screen{static_cast<int>(box.x), static_cast<int>(box.y),
                     static_cast<int>(std::lround(box.width())),
                     static_cast<int>(std::lround(box.height()))};
+    bool bars = screen.x > 0 || screen.y > 0 || screen.w < box.outputW || screen.h < box.outputH;
+    if (bars) {
+        // The bars: the background, darker, so the screen's edge is plain to see.
+        SDL_SetRenderDrawColor(renderer_, byte(bg.r * 0.55f), byte(bg.g * 0.55f),
+                               byte(bg.b * 0.55f), 255);
+        SDL_RenderClear(renderer_);
+    }
+    // The background is opaque: written, not blended pixel by pixel.
     SDL_SetRenderDrawColor(renderer_, byte(bg.r), byte(bg.g), byte(bg.b), 255);
-    SDL_RenderFillRect(renderer_, &screen);
+    if (bars) {
+        SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+        SDL_GetRenderDrawBlendMode(renderer_, &mode);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_RenderFillRect(renderer_, &screen);
+        SDL_SetRenderDrawBlendMode(renderer_, mode);
+    } else {
+        SDL_RenderClear(renderer_);
+    }
     SDL_RenderSetClipRect(renderer_, &screen);
 }
 

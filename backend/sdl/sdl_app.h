@@ -28,6 +28,9 @@ struct AppConfig {
     int exitAfterFrames = 0;  ///< > 0: return 0 after this many presented frames
     /// Called after every presented frame (1, 2, ...), with the World as it was drawn.
     std::function<void(eng::World&, int frame)> onPresented;
+    /// Called when a frame has been drawn, just before it is presented (the main thread's work
+    /// for the frame is done).
+    std::function<void()> beforePresent;
 };
 
 /// Opens the window, builds the World on SDL's device, mixer and renderer, calls `boot` (which

@@ -56,6 +56,7 @@ WindowApp::~WindowApp() {
     metrics_.reset();
     mixer_.reset();
     device_.reset();
+    preparer_.reset();
     painter_.reset();
     text_.reset();
     art_.reset();
@@ -157,6 +158,7 @@ void WindowApp::openServices() {
     metrics_ = std::make_unique<TtfTextMetrics>(fontDirs);
     if (metrics_->ready()) eng::setTextMetrics(metrics_.get());
     painter_ = std::make_unique<Painter>(renderer_, *art_, *text_);
+    preparer_ = std::make_unique<ArtPreparer>(*art_);
     device_ = std::make_unique<SdlDevice>(feedback_);
     if (!config_.systemLanguage.empty()) device_->setSystemLanguage(config_.systemLanguage);
     mixer_ = std::make_unique<SdlMixer>();
@@ -194,6 +196,8 @@ void WindowApp::step(float dt) {
     if (!config_.drive) emulation_->frame();
     overlay_.setLanguage(prefs_.getInt("Translate"));
     world_->frame(dt);
+    updateLetterbox();  // the pictures are prepared for the size drawn next
+    preparer_->afterStep(*world_, box_);
     feedback_.clock += dt;
     syncTextInput();
 }
@@ -204,8 +208,14 @@ void WindowApp::drawFrame(bool capture) {
                             : box_;
     metrics_->setScale(box.scale);  // the next layout measures at the size drawn now
     art_->beginFrame(capture);
-    painter_->begin(box, world_->camera().background, feedback_.shakeOffset());
-    painter_->items(world_->drawList(), world_->camera(), feedback_.clock);
+    // A scene loaded this frame has not run start() yet (which hides or places much of what its
+    // file shows): the screen keeps the frame before.
+    bool held = world_->sceneAwaitingStart() && held_.held();
+    const eng::Camera& camera = held ? held_.camera() : world_->camera();
+    const std::vector<eng::DrawItem>& items = held ? held_.items() : world_->drawList();
+    if (!held && capturing()) held_.hold(items, camera);
+    painter_->begin(box, camera.background, feedback_.shakeOffset());
+    painter_->items(items, camera, feedback_.clock);
     overlay_.draw(*painter_, feedback_, emulation_->dots());
     painter_->end();
     art_->endFrame();
@@ -241,8 +251,13 @@ int WindowApp::loop() {
         float dt = frames == 0 ? kFixedStep : static_cast<float>((now - last) / freq);
         last = now;
         step(std::min(dt, kMaxFrame));
+        if (world_->sceneAwaitingStart()) continue;  // the screen keeps the frame before
         updateLetterbox();
         drawFrame(false);
+        if (config_.beforePresent) {
+            SDL_RenderFlush(renderer_);  // the drawing is done, only the presenting is left
+            config_.beforePresent();
+        }
         SDL_RenderPresent(renderer_);
         ++frames;
         if (config_.onPresented) config_.onPresented(*world_, frames);
@@ -255,6 +270,7 @@ int WindowApp::loop() {
 void WindowApp::fixedFrame() {
     pollEvents();
     step(kFixedStep);
+    if (world_->sceneAwaitingStart()) return;  // the screen keeps the frame before
     updateLetterbox();
     drawFrame(false);
     SDL_RenderPresent(renderer_);

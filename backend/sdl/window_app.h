@@ -8,8 +8,10 @@
 #include <string>
 
 #include "sdl/art_cache.h"
+#include "sdl/art_preparer.h"
 #include "sdl/emulation.h"
 #include "sdl/feedback.h"
+#include "sdl/held_frame.h"
 #include "sdl/letterbox.h"
 #include "sdl/overlay.h"
 #include "sdl/painter.h"
@@ -75,6 +77,7 @@ class WindowApp {
     bool interactive() const {
         return config_.screenshot.empty() && config_.exitAfterFrames == 0 && !config_.drive;
     }
+    bool capturing() const { return !config_.screenshot.empty() || config_.drive; }
 
     const AppConfig& config_;
     eng::PrefStore& prefs_;
@@ -86,12 +89,14 @@ class WindowApp {
     std::unique_ptr<TextCache> text_;
     std::unique_ptr<TtfTextMetrics> metrics_;  // installed for the engine's text layout
     std::unique_ptr<Painter> painter_;
+    std::unique_ptr<ArtPreparer> preparer_;
     Feedback feedback_;
     Overlay overlay_;
     std::unique_ptr<SdlDevice> device_;
     std::unique_ptr<SdlMixer> mixer_;
     std::unique_ptr<eng::World> world_;  // after the services it uses, so it goes first
     std::unique_ptr<Emulation> emulation_;
+    HeldFrame held_;  // for a screenshot taken while a new scene waits for its start
     WindowState placement_;
     Letterbox box_;
     int windowW_ = 1, windowH_ = 1;

@@ -2,7 +2,8 @@
 // no engine, drawing what a manifest lists (see manifest.h) the way a hand-written SDL game
 // would: a window, a renderer, each picture and text made into a texture once, then per frame
 // clear, copy, present.
-//   bare_sdl --assets DIR --manifest FILE [--frames N] [--warmup N]
+// It sets the same window icon and font hinting as the game, so start-up compares like with like.
+//   bare_sdl --assets DIR --manifest FILE [--icon SVG] [--frames N] [--warmup N]
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_mixer.h>
@@ -78,7 +79,7 @@ std::vector<Item> readManifest(const std::string& file, float bg[3]) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::string assets, manifest;
+    std::string assets, manifest, icon;
     int frames = 1, warmup = 1;
     for (int i = 1; i + 1 < argc; i += 2) {
         std::string k = argv[i];
@@ -86,6 +87,8 @@ int main(int argc, char** argv) {
             assets = argv[i + 1];
         else if (k == "--manifest")
             manifest = argv[i + 1];
+        else if (k == "--icon")
+            icon = argv[i + 1];
         else if (k == "--frames")
             frames = std::atoi(argv[i + 1]);
         else if (k == "--warmup")
@@ -104,10 +107,20 @@ int main(int argc, char** argv) {
             ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE)
             : nullptr;
     if (!r) return std::fprintf(stderr, "%s\n", SDL_GetError()), 1;
+    if (!icon.empty()) {
+        SDL_RWops* rw = SDL_RWFromFile(icon.c_str(), "rb");
+        if (SDL_Surface* s = rw ? IMG_LoadSizedSVG_RW(rw, 256, 256) : nullptr) {
+            SDL_SetWindowIcon(window, s);
+            SDL_FreeSurface(s);
+        }
+        if (rw) SDL_RWclose(rw);
+    }
     TTF_Init();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024);
     TTF_Font* regular = TTF_OpenFont("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", 32);
     TTF_Font* bold = TTF_OpenFont("/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf", 32);
+    for (TTF_Font* f : {regular, bold})
+        if (f) TTF_SetFontHinting(f, TTF_HINTING_LIGHT);
 
     float bg[3] = {0, 0, 0};
     std::vector<Item> items = readManifest(manifest, bg);

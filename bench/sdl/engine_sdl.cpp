@@ -1,18 +1,31 @@
-// The engine's side of the window benchmarks: the real backend and World, either booting the
-// game's scene list (startup to the first frame of a level) or a busy scene of 200 sprites and
-// 30 texts (frame time). Writes the drawn frame as a manifest for the bare program.
+// The engine's side of the window benchmarks: the real backend and World on the game's scenes or
+// on a busy scene of 200 sprites and 30 texts. Modes:
+//   --level N            start-up: exits on the first presented frame that shows level N as it
+//                        plays (the frame after its components started, not its scene file)
+//   --busy               frame time of the busy scene
+//   --switch L,L,...     for each level: play it, ask for the next one as a win does, and report
+//                        the main thread's work per frame until the next level has shown 30
+//                        frames: "switch L worst_ns sum_ns after_ns steady_ns"
+//   --intro              the intro's frames: "intro worst_ns median_ns" (after its first frame)
+//   --loads N            loads levels 1..N one after another, 20 frames each (peak memory)
+// Work is timed from one present to the start of the next (presentation excluded). Writes the
+// first drawn frame as a manifest for the bare program when asked.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "busy_scene.h"
 #include "engine/assets.h"
 #include "engine/prefs.h"
 #include "engine/render.h"
 #include "engine/scene.h"
+#include "engine/trace.h"
 #include "engine/world.h"
 #include "sdl/sdl_app.h"
 #include "timing.h"
@@ -21,26 +34,37 @@ namespace {
 
 struct Args {
     std::string assets, manifest;
-    int level = -1, frames = 1, warmup = 1;
-    bool busy = false;
+    int level = -1, frames = 1, warmup = 1, loads = 0;
+    bool busy = false, intro = false;
+    std::vector<int> switches;
 };
 
 Args parse(int argc, char** argv) {
     Args a;
-    for (int i = 1; i + 1 < argc || (i < argc && !std::strcmp(argv[i], "--busy")); ++i) {
+    for (int i = 1; i < argc; ++i) {
         std::string k = argv[i];
+        bool more = i + 1 < argc;
         if (k == "--busy")
             a.busy = true;
-        else if (k == "--assets")
+        else if (k == "--intro")
+            a.intro = true;
+        else if (k == "--assets" && more)
             a.assets = argv[++i];
-        else if (k == "--manifest")
+        else if (k == "--manifest" && more)
             a.manifest = argv[++i];
-        else if (k == "--level")
+        else if (k == "--level" && more)
             a.level = std::atoi(argv[++i]);
-        else if (k == "--frames")
+        else if (k == "--frames" && more)
             a.frames = std::atoi(argv[++i]);
-        else if (k == "--warmup")
+        else if (k == "--warmup" && more)
             a.warmup = std::atoi(argv[++i]);
+        else if (k == "--loads" && more)
+            a.loads = std::atoi(argv[++i]);
+        else if (k == "--switch" && more) {
+            std::stringstream list(argv[++i]);
+            for (std::string n; std::getline(list, n, ',');)
+                a.switches.push_back(std::atoi(n.c_str()));
+        }
     }
     return a;
 }
@@ -81,7 +105,105 @@ void writeManifest(eng::World& world, const std::string& file) {
     }
 }
 
-bool bootScenes(eng::World& world, int level) {
+long long median(std::vector<long long> v) {
+    if (v.empty()) return 0;
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+// What the run measures, frame by frame.
+struct Run {
+    Args args;
+    sdl::AppConfig config;
+    eng::World* world = nullptr;
+    std::int64_t frameStart = 0;      // the last present, or the start
+    std::uint64_t loadFrame = ~0ull;  // the world frame that loaded the watched scene
+    int watched = -1;                 // the scene index whose load is watched
+    bool startupDone = false;
+    bool verbose = std::getenv("ENGINE_SDL_VERBOSE") != nullptr;  // slow frames on stderr
+    // --switch
+    std::size_t switchAt = 0;
+    int phase = 0, framesIn = 0;
+    long long worst = 0, sum = 0, after = 0;
+    std::vector<long long> steady;
+    // --intro
+    std::vector<long long> intro;
+
+    void watch(int scene) {
+        watched = scene;
+        loadFrame = ~0ull;
+    }
+    // True on the first presented frame after the watched scene's load frame.
+    bool showsWatched() const {
+        return world->sceneIndex() == watched && loadFrame != ~0ull &&
+               world->time().frameCount > loadFrame;
+    }
+    void stop(int frame) { config.exitAfterFrames = frame; }
+
+    void switchFrame(long long work, int frame) {
+        const int kPlay = 90, kAfter = 30, kSteady = 30;
+        int level = args.switches[switchAt];
+        if (verbose && work > 3000000)
+            std::fprintf(stderr, "level %d phase %d frame %d: %.2f ms\n", level, phase, framesIn,
+                         work * 1e-6);
+        switch (phase) {
+            case 0:  // go to the level
+                world->loadScene(level);
+                watch(level);
+                phase = 1;
+                break;
+            case 1:  // play it, then win
+                if (!showsWatched()) break;
+                if (++framesIn < kPlay) break;
+                world->loadScene(level + 1);
+                watch(level + 1);
+                worst = sum = after = 0;
+                steady.clear();
+                framesIn = 0;
+                phase = 2;
+                break;
+            case 2:  // from the win to the next level's first frame
+                worst = std::max(worst, work);
+                sum += work;
+                if (showsWatched()) phase = 3;
+                break;
+            case 3:  // the frames after it, and its steady frame
+                ++framesIn;
+                if (framesIn <= kAfter)
+                    after = std::max(after, work);
+                else
+                    steady.push_back(work);
+                if (framesIn < kAfter + kSteady) break;
+                std::printf("switch %d %lld %lld %lld %lld\n", level, worst, sum, after,
+                            median(steady));
+                framesIn = 0;
+                phase = 0;
+                if (++switchAt == args.switches.size()) stop(frame);
+                break;
+        }
+    }
+
+    void loadsFrame(int frame) {
+        if (++framesIn < 20) return;
+        framesIn = 0;
+        int next = world->sceneIndex() + 1;
+        if (next > args.loads) return stop(frame);
+        world->loadScene(next);
+    }
+
+    void presented(int frame) {
+        std::int64_t now = bench::monotonicNs();
+        (void)now;
+        if (args.level >= 0 && !startupDone && showsWatched()) {
+            startupDone = true;
+            std::printf("first_present_ns %lld\n", static_cast<long long>(now));
+            if (!args.manifest.empty()) writeManifest(*world, args.manifest);
+            stop(frame);
+        }
+    }
+};
+
+bool bootScenes(Run& run, eng::World& world) {
     std::string error;
     auto scenes = eng::readSceneList(world.assets(), &error);
     if (scenes.empty()) {
@@ -89,29 +211,57 @@ bool bootScenes(eng::World& world, int level) {
         return false;
     }
     world.setSceneList(std::move(scenes));
+    run.world = &world;
+    world.trace().addSink([&run, &world](const std::string& line) {
+        if (line.find("\"ev\":\"scene\"") != std::string::npos && world.sceneIndex() == run.watched)
+            run.loadFrame = world.time().frameCount;
+    });
     world.loadSceneNow(0);
-    if (level >= 0) world.loadScene(level);
+    if (run.args.level >= 0) {
+        run.watch(run.args.level);
+        world.loadScene(run.args.level);
+    }
     return true;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    Args a = parse(argc, argv);
+    Run run;
+    run.args = parse(argc, argv);
+    const Args& a = run.args;
     bench::FrameClock clock(a.warmup);
     eng::PrefStore prefs;
-    sdl::AppConfig config;
+    prefs.setInt("MaxLevel", 60);  // every level open, no first-start screens
+    sdl::AppConfig& config = run.config;
     config.assetRoot = a.assets;
     config.vsync = false;
-    config.exitAfterFrames = a.frames;
+    bool measured = !a.switches.empty() || a.intro || a.loads > 0;
+    config.exitAfterFrames = a.level >= 0 || measured ? 1 << 30 : a.frames;
+    run.frameStart = bench::monotonicNs();
+    std::int64_t workEnd = 0;
+    config.beforePresent = [&] { workEnd = bench::monotonicNs(); };
     config.onPresented = [&](eng::World& world, int frame) {
-        clock.presented();
-        if (frame == 1 && !a.manifest.empty()) writeManifest(world, a.manifest);
+        long long work = workEnd - run.frameStart;
+        if (a.busy || (a.level < 0 && !measured)) clock.presented();
+        if (a.busy && frame == 1 && !a.manifest.empty()) writeManifest(world, a.manifest);
+        if (!a.switches.empty()) run.switchFrame(work, frame);
+        if (a.loads > 0) run.loadsFrame(frame);
+        if (a.intro) {
+            if (frame > 1) run.intro.push_back(work);
+            if (frame >= a.frames || world.sceneIndex() != 0) run.stop(frame);
+        }
+        run.presented(frame);
+        run.frameStart = bench::monotonicNs();
     };
     int rc = sdl::runApp(config, prefs, [&](eng::World& world) {
         if (a.busy) return bench::buildBusyScene(world), true;
-        return bootScenes(world, a.level);
+        return bootScenes(run, world);
     });
-    clock.report();
+    if (a.busy) clock.report();
+    if (a.intro && !run.intro.empty())
+        std::printf("intro %lld %lld\n", *std::max_element(run.intro.begin(), run.intro.end()),
+                    median(run.intro));
+    std::fflush(stdout);
     return rc;
 }

@@ -5,6 +5,13 @@
 //   Frame/R     mean frame of 200 sprites and 30 texts, vsync off
 // Each iteration runs the bare program and then the engine's; the counters hold both medians.
 // R is the SDL render driver (opengl, software). Peak memory is each process's max RSS.
+// On software presentation only, each beside a bare run of the same moment:
+//   Switch      the ten levels with the most art: each is played, then the next one asked for as
+//               a win does; the main thread's worst frame and the sum from the win to the next
+//               level's first frame, and the worst of the 30 frames after it, against that
+//               level's steady frame (presentation excluded)
+//   Intro       the intro's worst frame after its first, against its median frame
+//   Memory      peak memory after 30 level loads, against the bare program at level 1
 // Needs a display: xvfb-run -a -s "-screen 0 1280x1024x24" sdl_benchmarks [--assets DIR]
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
@@ -36,6 +43,7 @@ struct Result {
     double startup = 0, frame = 0;  // seconds
     double peakMiB = 0;
     bool ok = false;
+    std::string text;  // everything the program wrote
 };
 
 Result spawnRun(const std::vector<std::string>& args, const std::string& renderer) {
@@ -78,12 +86,15 @@ Result spawnRun(const std::vector<std::string>& args, const std::string& rendere
     rusage use{};
     wait4(pid, &status, 0, &use);
     Result r;
+    r.text = text;
     r.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
     r.peakMiB = use.ru_maxrss / 1024.0;
     std::istringstream lines(text);
     std::string key;
     long long v = 0;
-    while (lines >> key >> v) {
+    for (std::string line; std::getline(lines, line);) {
+        std::istringstream l(line);
+        if (!(l >> key >> v)) continue;
         if (key == "first_present_ns") r.startup = (v - t0) * 1e-9;
         if (key == "frame_ns") r.frame = v * 1e-9;
     }
@@ -95,6 +106,7 @@ struct Paths {
     std::string startupAssets;
     int level = -1;
     std::string startupManifest, busyManifest;
+    std::vector<int> switchLevels;  // the ten levels with the most art
 };
 Paths& paths() {
     static Paths p;
@@ -121,7 +133,9 @@ std::vector<std::string> startupArgs(bool engine) {
     if (engine)
         return {p.engine,   "--assets", p.startupAssets, "--level", std::to_string(p.level),
                 "--frames", "1"};
-    return {p.bare, "--assets", p.startupAssets, "--manifest", p.startupManifest, "--frames", "1"};
+    return {p.bare,       "--assets",        p.startupAssets,
+            "--manifest", p.startupManifest, "--frames",
+            "1",          "--icon",          p.startupAssets + "/art/ui/app_icon.svg"};
 }
 
 std::vector<std::string> frameArgs(bool engine) {
@@ -159,7 +173,140 @@ void run(benchmark::State& state, const std::string& what, const std::string& re
     results()[what + "/" + renderer] = p;
 }
 
+// Lines "KEY a b c ..." of a run's output, as numbers.
+std::vector<std::vector<double>> rows(const std::string& text, const std::string& key) {
+    std::vector<std::vector<double>> out;
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);) {
+        std::istringstream l(line);
+        std::string k;
+        if (!(l >> k) || k != key) continue;
+        std::vector<double> row;
+        for (double v; l >> v;) row.push_back(v);
+        out.push_back(row);
+    }
+    return out;
+}
+
+// The moments, measured on software presentation in one process each per iteration.
+struct Moments {
+    std::vector<std::string> lines;  // for the closing table
+};
+Moments& moments() {
+    static Moments m;
+    return m;
+}
+
+std::string joined(const std::vector<int>& v) {
+    std::string s;
+    for (int x : v) s += (s.empty() ? "" : ",") + std::to_string(x);
+    return s;
+}
+
+void runSwitch(benchmark::State& state) {
+    const Paths& p = paths();
+    double worstRatio = 0, worstAfterRatio = 0, worstMs = 0, sumMs = 0;
+    std::map<int, std::vector<double>> last;
+    for (auto _ : state) {
+        Result e = spawnRun({p.engine, "--assets", p.assets, "--switch", joined(p.switchLevels)},
+                            "software");
+        auto r = rows(e.text, "switch");
+        if (!e.ok || r.size() != p.switchLevels.size()) {
+            state.SkipWithError("the engine program failed the switch run");
+            return;
+        }
+        double total = 0;
+        for (auto& row : r) {
+            double worst = row[1] * 1e-6, sum = row[2] * 1e-6, after = row[3] * 1e-6,
+                   steady = row[4] * 1e-6;
+            worstRatio = std::max(worstRatio, worst / steady);
+            worstAfterRatio = std::max(worstAfterRatio, after / steady);
+            worstMs = std::max(worstMs, worst);
+            sumMs = std::max(sumMs, sum);
+            last[static_cast<int>(row[0])] = {worst, sum, after, steady};
+            total += sum;
+        }
+        state.SetIterationTime(total * 1e-3);
+    }
+    state.counters["worst_ms"] = worstMs;
+    state.counters["worst_x_steady"] = worstRatio;
+    state.counters["after_x_steady"] = worstAfterRatio;
+    state.counters["max_sum_ms"] = sumMs;
+    auto& lines = moments().lines;
+    for (auto& [level, v] : last) {
+        char buf[200];
+        std::snprintf(buf, sizeof buf,
+                      "switch %2d->%-2d worst %6.2f ms  sum %7.2f ms  after %6.2f ms  steady "
+                      "%5.2f ms  worst/steady %5.2f",
+                      level, level + 1, v[0], v[1], v[2], v[3], v[0] / v[3]);
+        lines.push_back(buf);
+    }
+}
+
+void runIntro(benchmark::State& state) {
+    const Paths& p = paths();
+    double worst = 0, med = 0;
+    for (auto _ : state) {
+        Result e =
+            spawnRun({p.engine, "--assets", p.assets, "--intro", "--frames", "240"}, "software");
+        auto r = rows(e.text, "intro");
+        if (!e.ok || r.empty()) {
+            state.SkipWithError("the engine program failed the intro run");
+            return;
+        }
+        worst = std::max(worst, r[0][0] * 1e-6);
+        med = r[0][1] * 1e-6;
+        state.SetIterationTime(r[0][0] * 1e-9);
+    }
+    state.counters["worst_ms"] = worst;
+    state.counters["median_ms"] = med;
+    state.counters["worst_x_median"] = worst / med;
+    char buf[160];
+    std::snprintf(buf, sizeof buf, "intro worst %6.2f ms  median %5.2f ms  worst/median %5.2f",
+                  worst, med, worst / med);
+    moments().lines.push_back(buf);
+}
+
+void runMemory(benchmark::State& state) {
+    const Paths& p = paths();
+    double bareMiB = 0, engineMiB = 0;
+    for (auto _ : state) {
+        Result b = spawnRun(startupArgs(false), "software");
+        Result e = spawnRun({p.engine, "--assets", p.assets, "--loads", "30"}, "software");
+        if (!b.ok || !e.ok) {
+            state.SkipWithError("a program failed the memory run");
+            return;
+        }
+        bareMiB = std::max(bareMiB, b.peakMiB);
+        engineMiB = std::max(engineMiB, e.peakMiB);
+        state.SetIterationTime(1e-3);
+    }
+    state.counters["bare_MiB"] = bareMiB;
+    state.counters["engine_MiB"] = engineMiB;
+    state.counters["ratio"] = engineMiB / bareMiB;
+    char buf[160];
+    std::snprintf(buf, sizeof buf,
+                  "memory after 30 loads %6.1f MiB  bare at level 1 %6.1f MiB  ratio %5.2f  "
+                  "target 1.3",
+                  engineMiB, bareMiB, engineMiB / bareMiB);
+    moments().lines.push_back(buf);
+}
+
 void registerAll() {
+    if (!paths().switchLevels.empty()) {
+        benchmark::RegisterBenchmark("Switch/software", runSwitch)
+            ->UseManualTime()
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(2);
+        benchmark::RegisterBenchmark("Intro/software", runIntro)
+            ->UseManualTime()
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(3);
+        benchmark::RegisterBenchmark("Memory/software", runMemory)
+            ->UseManualTime()
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(2);
+    }
     for (const char* renderer : {"opengl", "software"})
         for (const char* what : {"Startup", "Frame"}) {
             std::string name = std::string(what) + "/" + renderer;
@@ -186,6 +333,27 @@ void chooseStartupScene() {
         p.startupAssets = p.fixture;
         p.level = -1;
     }
+    if (p.level == 1) {
+        // The ten levels (with a level after them) whose scene files name the most pictures.
+        std::vector<std::pair<int, int>> counts;
+        for (int l = 1; l < 60; ++l) {
+            char name[64];
+            std::snprintf(name, sizeof name, "/scenes/level%02d.json", l);
+            std::ifstream f(p.assets + name);
+            if (!f) continue;
+            std::stringstream t;
+            t << f.rdbuf();
+            int n = 0;
+            for (std::size_t at = 0; (at = t.str().find("\"art\"", at)) != std::string::npos; ++at)
+                ++n;
+            counts.emplace_back(n, l);
+        }
+        std::sort(counts.rbegin(), counts.rend());
+        for (std::size_t i = 0; i < counts.size() && i < 10; ++i)
+            p.switchLevels.push_back(counts[i].second);
+        std::sort(p.switchLevels.begin(), p.switchLevels.end());
+        std::printf("switch levels: %s\n", joined(p.switchLevels).c_str());
+    }
     std::printf("startup scene: %s\n",
                 p.level == 1 ? "level 1 of the game" : "the sample scene (no level 1 yet)");
 }
@@ -209,9 +377,13 @@ void printSummary() {
         if (p.bare <= 0) continue;
         bool startup = key.rfind("Startup", 0) == 0;
         std::printf("%-16s %7.2f ms %7.2f ms %6.2f %7.1f %9.1f %9.1f %6.2f %7.1f\n", key.c_str(),
-                    p.bare * 1e3, p.engine * 1e3, p.engine / p.bare, startup ? 1.3 : 1.2, p.bareMiB,
+                    p.bare * 1e3, p.engine * 1e3, p.engine / p.bare, startup ? 1.2 : 1.1, p.bareMiB,
                     p.engineMiB, p.engineMiB / p.bareMiB, 1.3);
     }
+    for (const std::string& line : moments().lines) std::printf("%s\n", line.c_str());
+    std::printf(
+        "targets: switch and intro frames within 1.5 x the steady frame; start-up 1.2 x "
+        "and busy frame 1.1 x the bare program (software)\n");
 }
 
 }  // namespace

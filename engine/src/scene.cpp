@@ -8,6 +8,7 @@
 #include "engine/json_text.h"
 #include "engine/load_context.h"
 #include "engine/nearest.h"
+#include "engine/prefab_cache.h"
 #include "engine/registry.h"
 #include "engine/world.h"
 
@@ -74,27 +75,17 @@ class Builder {
             ctx_.error(where + ": " + cycle);
             return nullptr;
         }
-        std::string file = "prefabs/" + name + ".json";
-        auto text = world_.assets().read(file);
-        if (!text) {
-            ctx_.error(where + ".prefab: missing prefab \"" + name + "\" (" + file + ")");
+        std::string why;
+        std::shared_ptr<const json> doc = world_.prefabs().get(world_.assets(), name, &why);
+        if (!doc) {
+            ctx_.error(where + ".prefab: " + why);
             return nullptr;
         }
-        std::string syntax;
-        json doc = parseJson(*text, &syntax);
-        if (doc.is_discarded()) {
-            ctx_.error(where + ".prefab: " + file + ": not valid JSON: " + syntax);
-            return nullptr;
-        }
-        if (!doc.is_object()) {
-            ctx_.error(where + ".prefab: " + file + " is not a JSON object");
-            return nullptr;
-        }
-        json merged = doc;
+        json merged = *doc;  // parsed once, copied from memory
         for (auto& [k, v] : j.items())
             if (k != "prefab") merged[k] = v;
         merged.erase("prefab");
-        if (doc.contains("prefab")) merged["prefab"] = doc["prefab"];
+        if (doc->contains("prefab")) merged["prefab"] = (*doc)["prefab"];
         prefabChain_.push_back(name);
         Object* root = build(merged, parent, where + " (prefab " + name + ")");
         prefabChain_.pop_back();

@@ -8,6 +8,7 @@
 #include "engine/audio.h"
 #include "engine/files.h"
 #include "engine/physics.h"
+#include "engine/prefab_cache.h"
 #include "engine/prefs.h"
 #include "engine/registry.h"
 #include "engine/scene.h"
@@ -43,6 +44,7 @@ World::World(Platform platform) : platform_(std::move(platform)) {
     physics_ = std::make_unique<Physics>(*this);
     scheduler_ = std::make_unique<Scheduler>(time_);
     assets_ = std::make_unique<Assets>(*platform_.files, platform_.assetRoot);
+    prefabs_ = std::make_unique<PrefabCache>();
     assets_->setWarn([this](const std::string& m) { log(m); });
     slots_.emplace_back();  // slot 0 is never used, so an empty ref never matches
 }
@@ -264,6 +266,7 @@ void World::frame(float unscaledDt) {
     for (auto& f : postedNow_) f();
     postedNow_.clear();
     runPendingStarts();
+    sceneAwaitingStart_ = false;
     // 2. physics
     physics_->advance(time_.deltaTime);
     // 3. pointer events
@@ -304,23 +307,35 @@ void World::collectComponents() {
 }
 
 void World::removeDestroyed() {
+    if (destroyQueue_.empty()) {
+        scheduler_->collect();
+        return;
+    }
+    // Each tree hears onDisable/onDestroy in the order it always did; the lists it leaves are
+    // swept once at the end, so unloading a scene is linear in its size.
+    std::vector<char>& gone = goneMarks_;
+    gone.assign(slots_.size(), 0);
+    auto isGone = [&](const Object* o) { return o->slot_ < gone.size() && gone[o->slot_]; };
+    std::vector<Object*> trees;  // each tree's objects, parents first, one tree after another
+    std::vector<std::size_t> treeStarts;
     while (!destroyQueue_.empty()) {
         Doomed d = destroyQueue_.back();
         destroyQueue_.pop_back();
         Slot& slot = slots_[d.slot];
-        if (slot.generation != d.generation || !slot.object) continue;  // gone with its parent
+        if (slot.generation != d.generation || !slot.object) continue;
         Object* root = slot.object.get();
-        std::vector<Object*> tree;
+        if (isGone(root)) continue;  // gone with its parent
+        std::size_t start = trees.size();
+        treeStarts.push_back(start);
         auto gather = [&](auto& self, Object& o) -> void {
-            tree.push_back(&o);
+            trees.push_back(&o);
+            if (o.slot_ >= gone.size()) gone.resize(o.slot_ + 1, 0);
+            gone[o.slot_] = 1;
             for (Object* c : o.children_) self(self, *c);
         };
         gather(gather, *root);
-        std::erase_if(pendingStart_, [&](Component* c) {
-            return std::find(tree.begin(), tree.end(), c->object_) != tree.end();
-        });
-        for (Object* o : tree) {
-            for (auto& c : o->components_) {
+        for (std::size_t i = start; i < trees.size(); ++i) {
+            for (auto& c : trees[i]->components_) {
                 scheduler_->stopOwnedBy(*c);
                 if (c->enabledNotified_) {
                     c->enabledNotified_ = false;
@@ -329,12 +344,28 @@ void World::removeDestroyed() {
                 if (c->awoken_) c->onDestroy();
             }
         }
-        auto& siblings = root->parent_ ? root->parent_->children_ : roots_;
-        std::erase(siblings, root);
-        for (auto it = tree.rbegin(); it != tree.rend(); ++it) {
-            Slot& s = slots_[(*it)->slot_];
+    }
+    std::erase_if(pendingStart_, [&](Component* c) { return isGone(c->object_); });
+    // Where the trees hung: each list is swept once.
+    bool fromRoots = false;
+    std::vector<Object*> parents;
+    for (std::size_t start : treeStarts) {
+        Object* parent = trees[start]->parent_;
+        if (!parent)
+            fromRoots = true;
+        else if (!isGone(parent))
+            parents.push_back(parent);
+    }
+    std::sort(parents.begin(), parents.end());
+    parents.erase(std::unique(parents.begin(), parents.end()), parents.end());
+    if (fromRoots) std::erase_if(roots_, isGone);
+    for (Object* p : parents) std::erase_if(p->children_, isGone);
+    treeStarts.push_back(trees.size());
+    for (std::size_t t = 0; t + 1 < treeStarts.size(); ++t) {
+        for (std::size_t i = treeStarts[t + 1]; i-- > treeStarts[t];) {
+            Slot& s = slots_[trees[i]->slot_];
             ++s.generation;
-            freeSlots_.push_back((*it)->slot_);
+            freeSlots_.push_back(trees[i]->slot_);
             s.object.reset();
         }
     }
@@ -367,6 +398,7 @@ bool World::loadSceneNow(int index) {
     trace_.emit("scene", {{"index", index}});
     std::vector<std::string> errors;
     bool ok = SceneLoader(*this).loadScene(sceneFiles_[index], &errors);
+    sceneAwaitingStart_ = true;
     for (auto& e : errors) log(e);
     return ok;
 }

@@ -30,6 +30,7 @@ class Assets;
 class FileSystem;
 class Mixer;
 class Physics;
+class PrefabCache;
 class PrefStore;
 class Scheduler;
 
@@ -93,6 +94,9 @@ class World {
     /// Loads a scene at once (start-up and tests); false with a log line on error.
     bool loadSceneNow(int index);
     int pendingScene() const { return pendingScene_; }
+    /// True from a scene load until the next frame has run its components' start(): a backend
+    /// draws nothing of such a scene, since start() often hides or places what the file shows.
+    bool sceneAwaitingStart() const { return sceneAwaitingStart_; }
 
     // --- the frame ---
     /// Runs steps 1 to 7 with this unscaled frame duration.
@@ -111,6 +115,8 @@ class World {
     Physics& physics() { return *physics_; }
     Scheduler& scheduler() { return *scheduler_; }
     Assets& assets() { return *assets_; }
+    /// The prefab files, each parsed once.
+    PrefabCache& prefabs() { return *prefabs_; }
     PrefStore& prefs() { return *platform_.prefs; }
     Device& device() { return *platform_.device; }
     Mixer& mixer() { return *platform_.mixer; }
@@ -165,8 +171,10 @@ class World {
     std::unique_ptr<Physics> physics_;
     std::unique_ptr<Scheduler> scheduler_;
     std::unique_ptr<Assets> assets_;
+    std::unique_ptr<PrefabCache> prefabs_;
     std::vector<Slot> slots_;
     std::vector<std::uint32_t> freeSlots_;
+    std::vector<char> goneMarks_;  // removeDestroyed's marks by slot, kept for their memory
     std::vector<Object*> roots_;
     std::vector<Component*> frameComponents_;  // reused each frame
     std::vector<class Animation*> frameAnimations_;
@@ -182,6 +190,7 @@ class World {
     std::vector<std::string> sceneFiles_;
     int sceneIndex_ = -1;
     int pendingScene_ = -1;
+    bool sceneAwaitingStart_ = false;
     ObjectRef focused_;
     struct Press {
         int finger;

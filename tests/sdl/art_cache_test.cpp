@@ -1,0 +1,106 @@
+// The art cache on a software renderer: pictures whose size changes every frame make a few
+// textures (one per size step), prepared pictures are drawn without rasterising again, and the
+// textures stay within their byte budget, the least recently used going first.
+#include "sdl/art_cache.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+class ArtCacheTest : public ::testing::Test {
+  protected:
+    void open(std::size_t budget = sdl::ArtCache::kDefaultBudgetBytes) {
+        ASSERT_EQ(SDL_Init(0), 0);
+        surface_ = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_RGBA32);
+        renderer_ = SDL_CreateSoftwareRenderer(surface_);
+        ASSERT_NE(renderer_, nullptr) << SDL_GetError();
+        art_ = std::make_unique<sdl::ArtCache>(
+            renderer_, TRICKERY_SDL_FIXTURE "/art",
+            [this](const std::string& m) { messages_.push_back(m); }, budget);
+    }
+    void TearDown() override {
+        art_.reset();
+        if (renderer_) SDL_DestroyRenderer(renderer_);
+        if (surface_) SDL_FreeSurface(surface_);
+        SDL_Quit();
+    }
+    // One frame drawing `art` at each of `sides` (square).
+    void frame(const std::string& art, std::vector<int> sides) {
+        art_->beginFrame(false);
+        for (int s : sides) ASSERT_NE(art_->get(art, s, s), nullptr) << art << " " << s;
+        art_->endFrame();
+    }
+
+    SDL_Surface* surface_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    std::unique_ptr<sdl::ArtCache> art_;
+    std::vector<std::string> messages_;
+};
+
+TEST_F(ArtCacheTest, AGrowingPictureMakesOneTexturePerSizeStep) {
+    open();
+    // A tap ripple: 20 to 400 pixels over 48 frames, then it is gone.
+    for (int s = 20; s <= 400; s += 8) frame("ball.svg", {s});
+    // sqrt 2 steps from 20 to 400 are about nine; an exact raster per frame would be 48.
+    EXPECT_LE(art_->textureCount(), 11u);
+    // Two ripples at once, one shrinking, still within the steps already made.
+    std::size_t made = art_->textureCount();
+    for (int s = 40; s <= 380; s += 10) frame("ball.svg", {s, 420 - s});
+    EXPECT_LE(art_->textureCount(), made + 1);
+    EXPECT_TRUE(messages_.empty());
+}
+
+TEST_F(ArtCacheTest, APictureStandingStillGetsItsExactSize) {
+    open();
+    frame("gem.svg", {100});
+    frame("gem.svg", {150});  // it grew: drawn from a step size
+    frame("gem.svg", {150});  // and stayed: now exact
+    art_->beginFrame(false);
+    const sdl::ArtCache::Raster* r = art_->get("gem.svg", 150, 150);
+    ASSERT_NE(r, nullptr);
+    EXPECT_NEAR(std::max(r->w, r->h), 150, 1);
+    art_->endFrame();
+}
+
+TEST_F(ArtCacheTest, PreparedPicturesAreDrawnWithoutRasterisingAgain) {
+    open();
+    art_->prepare("gem.svg", 300, 300);
+    art_->prepare("star_white.svg", 120, 120);
+    art_->prepare("gem.svg", 300, 300);  // asked for twice, made once
+    art_->prepare("no_such.svg", 50, 50);
+    EXPECT_EQ(art_->pendingPreparations(), 4u);
+    art_->prepareAll();
+    EXPECT_EQ(art_->pendingPreparations(), 0u);
+    EXPECT_EQ(art_->textureCount(), 2u);
+    frame("gem.svg", {300});
+    frame("star_white.svg", {120});
+    // A clip scaling the prepared picture up to its full size draws it from that texture.
+    for (int s = 30; s < 300; s += 15) frame("gem.svg", {s});
+    EXPECT_EQ(art_->textureCount(), 2u);
+    ASSERT_EQ(messages_.size(), 1u);
+    EXPECT_NE(messages_[0].find("no_such.svg"), std::string::npos);
+}
+
+TEST_F(ArtCacheTest, TexturesStayWithinTheirBytesLeastRecentlyUsedFirst) {
+    const std::size_t budget = 400 * 1024;
+    open(budget);
+    frame("ball.svg", {200});  // 160 kB
+    for (int s = 100; s <= 190; s += 10) {
+        // Each a still picture of its own, drawn beside the ball for one frame.
+        frame("star_white.svg", {s});
+        frame("star_white.svg", {s});
+        frame("ball.svg", {200});
+        EXPECT_LE(art_->textureBytes(), budget) << s;
+    }
+    // The ball was drawn all along, so it is still there: drawing it makes nothing new.
+    std::size_t before = art_->textureCount();
+    frame("ball.svg", {200});
+    EXPECT_EQ(art_->textureCount(), before);
+}
+
+}  // namespace
