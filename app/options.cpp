@@ -25,7 +25,7 @@ const char* const kUsage =
     "  trickery --headless --monkey SECONDS [--seed N] [--level N] [--prefs DIR] [--trace FILE]\n"
     "                                    random play; exit 1 naming the seed and the step when\n"
     "                                    a check breaks (a second win, a negative balance, ...)\n"
-    "  trickery --check-assets           check every scene, clip, picture and sound\n"
+    "  trickery --check-assets           check every scene, clip, picture, sound and text fit\n"
     "  trickery --analytics-report [--prefs DIR]\n"
     "                                    per level: starts, wins, skips and hints in the\n"
     "                                    local events file (DIR/analytics.jsonl)\n"

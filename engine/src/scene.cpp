@@ -286,9 +286,8 @@ bool buildDocument(World& world, const json& doc, LoadContext& ctx, std::vector<
     if (doc.contains("camera")) {
         const json& cam = doc["camera"];
         if (cam.is_object() && cam.contains("background")) {
-            FieldCodec<Color>::read(world.camera().background, cam["background"], ctx).empty() ||
-                (ctx.error("/camera.background: expected \"#RRGGBB\"" + got(cam["background"])),
-                 true);
+            if (!FieldCodec<Color>::read(world.camera().background, cam["background"], ctx).empty())
+                ctx.error("/camera.background: expected \"#RRGGBB\"" + got(cam["background"]));
         } else if (!cam.is_object()) {
             ctx.error("/camera: expected an object" + got(cam));
         }

@@ -5,7 +5,8 @@
 # inside the clone too.
 set -euo pipefail
 ROOT=$(cd "$(dirname "$0")/../.." && pwd)
-OUT=${1:-$ROOT/build-web}
+# Absolute, since the test runs from tests/web.
+OUT=$(realpath -m "${1:-$ROOT/build-web}")
 start=$(date +%s)
 "$ROOT/tools/build-web.sh" "$OUT"
 built=$(date +%s)
