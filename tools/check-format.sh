@@ -3,7 +3,8 @@
 # With --fix, formats them in place instead.
 set -e
 cd "$(dirname "$0")/.."
-files=$(git ls-files '*.cpp' '*.h' '*.hpp')
+# Vendored code keeps its own formatting.
+files=$(git ls-files '*.cpp' '*.h' '*.hpp' ':!third_party')
 if [ "${1:-}" = "--fix" ]; then
   # shellcheck disable=SC2086
   clang-format -i $files

@@ -1,7 +1,5 @@
 #include "sdl/art_cache.h"
 
-#include <SDL_image.h>
-
 #include <algorithm>
 #include <cmath>
 
@@ -11,8 +9,10 @@
 namespace sdl {
 
 namespace {
-constexpr double kBudgetSeconds = 0.004;   // rasterising at draw time beyond the first picture
-constexpr double kPrepareSeconds = 0.003;  // working off the preparation queue, per frame
+constexpr double kBudgetSeconds = 0.004;  // rasterising at draw time beyond the first picture
+// A picture drawn at one size for this many frames gets that size exact (0.1 s at 60 Hz).
+constexpr std::uint64_t kSettleFrames = 6;
+constexpr int kFirstBandRows = 8;
 
 double seconds() {
     return static_cast<double>(SDL_GetPerformanceCounter()) /
@@ -36,8 +36,18 @@ ArtCache::ArtCache(SDL_Renderer* renderer, std::string artRoot, Log log, std::si
       log_(std::move(log)),
       budgetBytes_(budgetBytes) {
     SDL_RendererInfo info;
-    if (SDL_GetRendererInfo(renderer_, &info) == 0 && info.max_texture_width > 0)
+    if (SDL_GetRendererInfo(renderer_, &info) != 0) return;
+    if (info.max_texture_width > 0)
         maxSide_ = std::min({maxSide_, info.max_texture_width, info.max_texture_height});
+    // The renderer's own format with alpha, as SDL_CreateTextureFromSurface picks it, so
+    // drawing needs no conversion.
+    for (Uint32 i = 0; i < info.num_texture_formats; ++i) {
+        Uint32 f = info.texture_formats[i];
+        if (!SDL_ISPIXELFORMAT_FOURCC(f) && SDL_ISPIXELFORMAT_ALPHA(f)) {
+            textureFormat_ = f;
+            break;
+        }
+    }
 }
 
 ArtCache::~ArtCache() {
@@ -73,29 +83,95 @@ ArtCache::Entry* ArtCache::ready(const std::string& art) {
     return e.broken ? nullptr : &e;
 }
 
-const ArtCache::Raster* ArtCache::rasterise(const std::string& art, Entry& e, int w, int h) {
-    RasterRequest req{w, h};
-    if (e.natural.x > 0) req = rasterRequest(e.natural, w, h, maxSide_);
-    SDL_RWops* rw = SDL_RWFromConstMem(e.bytes.data(), static_cast<int>(e.bytes.size()));
-    SDL_Surface* surface = rw ? IMG_LoadSizedSVG_RW(rw, req.width, req.height) : nullptr;
-    if (rw) SDL_RWclose(rw);
-    if (!surface || surface->w <= 0 || surface->h <= 0) {
-        log_("cannot draw the picture " + root_ + "/" + art + ": " +
-             (surface ? "it has no size" : IMG_GetError()) + " (drawn as a magenta box)");
-        if (surface) SDL_FreeSurface(surface);
-        e.broken = true;
-        e.bytes.clear();
+bool ArtCache::parse(const std::string& art, Entry& e) {
+    if (e.svg) return true;
+    e.svg = SvgPicture::parse(e.bytes);
+    if (e.svg) return true;
+    log_("cannot draw the picture " + root_ + "/" + art +
+         ": it is not an SVG picture with a size (drawn as a magenta box)");
+    e.broken = true;
+    e.bytes.clear();
+    return false;
+}
+
+ArtCache::Sized* ArtCache::made(Entry& e, int w, int h) {
+    for (Sized& s : e.sizes)
+        if (near(s.w, w) && near(s.h, h)) return &s;
+    return nullptr;
+}
+
+bool ArtCache::begin(Job& job, Entry& e) {
+    if (!parse(job.art, e)) return false;
+    RasterRequest req{job.w, job.h};
+    if (e.natural.x > 0) req = rasterRequest(e.natural, job.w, job.h, maxSide_);
+    job.fit = e.svg->fit(req.width, req.height);
+    job.pixels.assign(static_cast<std::size_t>(job.fit.w) * static_cast<std::size_t>(job.fit.h) * 4,
+                      0);
+    job.row = 0;
+    job.started = true;
+    return true;
+}
+
+bool ArtCache::rasteriseRows(Job& job, Entry& e, int rows) {
+    rows = std::min(rows, job.fit.h - job.row);
+    std::size_t pitch = static_cast<std::size_t>(job.fit.w) * 4;
+    bool ok = rasterizer_.rows(*e.svg, job.fit, job.row, rows,
+                               job.pixels.data() + pitch * static_cast<std::size_t>(job.row),
+                               static_cast<int>(pitch));
+    job.row += rows;
+    return ok;
+}
+
+const ArtCache::Raster* ArtCache::finish(Job& job, Entry& e) {
+    const int w = job.fit.w, h = job.fit.h;
+    if (textureFormat_ != SDL_PIXELFORMAT_RGBA32) {
+        std::vector<unsigned char> converted(job.pixels.size());
+        if (SDL_ConvertPixels(w, h, SDL_PIXELFORMAT_RGBA32, job.pixels.data(), w * 4,
+                              textureFormat_, converted.data(), w * 4) == 0)
+            job.pixels.swap(converted);
+        else
+            textureFormat_ = SDL_PIXELFORMAT_RGBA32;  // the renderer converts when it must
+    }
+    SDL_Texture* t = SDL_CreateTexture(renderer_, textureFormat_, SDL_TEXTUREACCESS_STATIC, w, h);
+    if (!t || SDL_UpdateTexture(t, nullptr, job.pixels.data(), w * 4) != 0) {
+        log_("cannot make a texture for " + root_ + "/" + job.art + ": " + SDL_GetError());
+        if (t) SDL_DestroyTexture(t);
         return nullptr;
     }
-    SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, surface);
-    Raster r{t, surface->w, surface->h};
-    SDL_FreeSurface(surface);
-    if (!t) return nullptr;
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
-    bytes_ += static_cast<std::size_t>(r.w) * static_cast<std::size_t>(r.h) * 4;
-    e.sizes.push_back({r, w, h, frame_});
+    bytes_ += static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4;
+    e.sizes.push_back({Raster{t, w, h}, job.w, job.h, frame_});
     return &e.sizes.back().raster;
+}
+
+void ArtCache::done(Entry& e) {
+    // The parsed picture stays only while more of it is queued; the next raster parses again.
+    if (e.queued.empty()) e.svg.reset();
+}
+
+void ArtCache::dequeued(Entry& e, const Job& job) {
+    auto at = std::find(e.queued.begin(), e.queued.end(), std::pair{job.w, job.h});
+    if (at != e.queued.end()) e.queued.erase(at);
+}
+
+const ArtCache::Raster* ArtCache::rasterise(const std::string& art, Entry& e, int w, int h) {
+    // Needed for this frame: a preparation of this size under way is finished now.
+    auto under = std::find_if(queue_.begin(), queue_.end(), [&](const Job& j) {
+        return j.started && j.art == art && near(j.w, w) && near(j.h, h);
+    });
+    Job job;
+    if (under != queue_.end()) {
+        job = std::move(*under);
+        queue_.erase(under);
+        dequeued(e, job);
+    } else {
+        job = Job(art, w, h);
+        if (!begin(job, e)) return nullptr;
+    }
+    const Raster* r = rasteriseRows(job, e, job.fit.h - job.row) ? finish(job, e) : nullptr;
+    done(e);
+    return r;
 }
 
 bool ArtCache::stillAt(Entry& e, int w, int h) {
@@ -124,6 +200,10 @@ const ArtCache::Raster* ArtCache::get(const std::string& art, int w, int h) {
     if (!found) return nullptr;
     Entry& e = *found;
     bool still = stillAt(e, w, h);
+    if (!near(e.settled.first, w) || !near(e.settled.second, h)) {
+        e.settled = {w, h};
+        e.settledSince = frame_;
+    }
     Sized *cover = nullptr, *nearest = nullptr;
     double best = 1e30;
     for (Sized& s : e.sizes) {
@@ -143,11 +223,13 @@ const ArtCache::Raster* ArtCache::get(const std::string& art, int w, int h) {
     // Close enough stands in: within 10% of the area, or bigger (drawn scaled down).
     Sized* stand = cover ? cover : (nearest && best < 0.1 ? nearest : nullptr);
     if (stand) {
-        // A picture that keeps this size gets it exact, made after the frame's drawing; one
-        // that has just appeared or is changing size (a clip scaling it) is not made at all.
-        if (still && !e.seenBefore.empty() && e.refine != std::pair{w, h}) {
+        // A picture that keeps this size a while gets it exact, made after the frames' drawing;
+        // one that has just appeared or is changing size (a clip scaling it, however slowly) is
+        // not made at all.
+        if (still && frame_ - e.settledSince >= kSettleFrames && e.refine != std::pair{w, h}) {
             e.refine = {w, h};
-            queue_.push_front({art, w, h});
+            e.queued.emplace_back(w, h);
+            queue_.emplace_front(art, w, h, true);
         }
         stand->lastUsed = frame_;
         return &stand->raster;
@@ -170,22 +252,64 @@ const ArtCache::Raster* ArtCache::get(const std::string& art, int w, int h) {
 }
 
 void ArtCache::prepare(const std::string& art, int w, int h) {
-    queue_.push_back({art, std::max(w, 1), std::max(h, 1)});
+    w = std::max(w, 1);
+    h = std::max(h, 1);
+    Entry& e = entries_[art];
+    if (e.loaded && !e.broken) {
+        if (Sized* s = made(e, w, h)) {
+            s->lastUsed = frame_;  // wanted again: kept as if drawn
+            return;
+        }
+    }
+    auto same = [&](const std::pair<int, int>& s) { return near(s.first, w) && near(s.second, h); };
+    if (std::any_of(e.queued.begin(), e.queued.end(), same)) return;  // asked for already
+    e.queued.emplace_back(w, h);
+    queue_.emplace_back(art, w, h);
 }
 
-void ArtCache::prepareOne() {
-    Job job = std::move(queue_.front());
-    queue_.pop_front();
+// Works on the oldest job until `until`; false when the time ran out with it unfinished.
+bool ArtCache::workOn(double until) {
+    Job& job = queue_.front();
+    Entry& entry = entries_[job.art];
     Entry* e = ready(job.art);
-    if (!e) return;
-    if (e->refine == std::pair{job.w, job.h}) e->refine = {0, 0};
-    bool made = std::any_of(e->sizes.begin(), e->sizes.end(),
-                            [&](const Sized& s) { return near(s.w, job.w) && near(s.h, job.h); });
-    if (!made) rasterise(job.art, *e, job.w, job.h);
+    auto drop = [&] {
+        dequeued(entry, job);
+        queue_.pop_front();
+        done(entry);
+        return true;
+    };
+    if (!e) return drop();
+    if (job.refine && e->refine != std::pair{job.w, job.h}) return drop();  // it moved on
+    if (!job.started) {
+        if (Sized* s = made(*e, job.w, job.h)) {
+            s->lastUsed = frame_;  // wanted again: kept as if drawn
+            return drop();
+        }
+        if (!begin(job, *e)) return drop();
+    }
+    for (bool first = true; job.row < job.fit.h; first = false) {
+        double now = seconds();
+        if (!first && !unlimited_ && now >= until) return false;
+        // A first band to learn the picture's cost per row, then as many rows as the time left
+        // allows; at least one, so every picture gets made.
+        int rows = job.rowSeconds > 0
+                       ? std::max(1, static_cast<int>((until - now) / job.rowSeconds))
+                       : kFirstBandRows;
+        if (unlimited_) rows = job.fit.h;
+        int before = job.row;
+        if (!rasteriseRows(job, *e, rows)) return drop();
+        job.rowSeconds = (seconds() - now) / (job.row - before);
+    }
+    if (job.refine) e->refine = {0, 0};
+    finish(job, *e);
+    return drop();
 }
 
 void ArtCache::prepareAll() {
-    while (!queue_.empty()) prepareOne();
+    bool was = unlimited_;
+    unlimited_ = true;
+    while (!queue_.empty()) workOn(0);
+    unlimited_ = was;
 }
 
 void ArtCache::beginFrame(bool unlimited) {
@@ -195,8 +319,12 @@ void ArtCache::beginFrame(bool unlimited) {
 }
 
 void ArtCache::endFrame() {
-    double until = seconds() + kPrepareSeconds;
-    while (!queue_.empty() && seconds() < until) prepareOne();
+    // At least one band a frame, however small the budget, so every preparation ends.
+    double start = seconds(), until = start + prepareBudget_;
+    do {
+        if (queue_.empty() || !workOn(until)) break;
+    } while (seconds() < until);
+    lastPrepare_ = seconds() - start;
     evict();
 }
 

@@ -3,19 +3,22 @@
 // it is drawn texel for pixel; a picture whose size changes from frame to frame (a clip scaling
 // it, a ripple growing) is drawn scaled from the smallest texture that covers it, rasterised at
 // most once per size step of sqrt 2. Pictures can be prepared ahead of their first draw: the
-// queue is worked off a few milliseconds a frame. The textures are bounded in bytes and the
-// least recently used go first.
+// queue is worked off within a time budget each frame, a large picture a band of rows at a time
+// over several frames. The textures are bounded in bytes and the least recently used go first.
 #include <SDL.h>
 
 #include <cstddef>
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <memory>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/math.h"
+#include "sdl/svg_raster.h"
 
 namespace sdl {
 
@@ -49,11 +52,16 @@ class ArtCache {
     /// Works off every queued preparation now (tests, screenshots).
     void prepareAll();
 
+    /// How long endFrame() may work on the queue each frame.
+    void setPrepareBudget(double seconds) { prepareBudget_ = seconds; }
+    double prepareBudget() const { return prepareBudget_; }
     /// Starts a frame: `unlimited` rasterises every exact size (screenshots).
     void beginFrame(bool unlimited);
     /// Works on the queue until the frame's budget is spent, then keeps the textures within
     /// their byte budget.
     void endFrame();
+    /// The time the last endFrame() spent on the queue.
+    double lastPrepareSeconds() const { return lastPrepare_; }
     std::size_t textureCount() const;
     std::size_t textureBytes() const { return bytes_; }
 
@@ -66,22 +74,44 @@ class ArtCache {
     struct Entry {
         bool loaded = false, broken = false, builtin = false;
         std::string bytes;
+        std::unique_ptr<SvgPicture> svg;          // parsed while a raster of it is being made
+        std::vector<std::pair<int, int>> queued;  // the sizes its jobs in the queue ask for
         eng::Vec2 natural{0, 0};
         std::vector<Sized> sizes;
         // The sizes asked for in the frame `seenFrame` and in the frame before it.
         std::uint64_t seenFrame = 0;
         std::vector<std::pair<int, int>> seen, seenBefore;
         std::pair<int, int> refine{0, 0};  // the exact size queued for a picture standing in
+        // The size it has been drawn at (within a pixel) since the frame `settledSince`.
+        std::pair<int, int> settled{0, 0};
+        std::uint64_t settledSince = 0;
     };
     struct Job {
+        Job() = default;
+        Job(std::string a, int width, int height, bool isRefine = false)
+            : art(std::move(a)), w(width), h(height), refine(isRefine) {}
         std::string art;
-        int w, h;
+        int w = 0, h = 0;
+        bool refine = false;  // an exact size for a picture standing in: dropped once it moves
+        // A raster under way: made `row` of `fit.h` rows so far.
+        bool started = false;
+        SvgPicture::Fit fit;
+        std::vector<unsigned char> pixels;
+        int row = 0;
+        double rowSeconds = 0;  // what a row has cost so far
     };
     bool load(const std::string& art, Entry& e);
     Entry* ready(const std::string& art);
+    bool parse(const std::string& art, Entry& e);
     const Raster* rasterise(const std::string& art, Entry& e, int w, int h);
+    bool begin(Job& job, Entry& e);
+    bool rasteriseRows(Job& job, Entry& e, int rows);
+    const Raster* finish(Job& job, Entry& e);
+    void done(Entry& e);
+    void dequeued(Entry& e, const Job& job);
+    Sized* made(Entry& e, int w, int h);
     bool stillAt(Entry& e, int w, int h);
-    void prepareOne();
+    bool workOn(double until);
     void evict();
     bool hasTime() const;
 
@@ -90,10 +120,14 @@ class ArtCache {
     Log log_;
     std::unordered_map<std::string, Entry> entries_;
     std::deque<Job> queue_;
+    SvgRasterizer rasterizer_;
     std::uint64_t frame_ = 0;
     double frameStart_ = 0;
+    double prepareBudget_ = 0.003;
+    double lastPrepare_ = 0;
     bool unlimited_ = false;
     int maxSide_ = 4096;
+    Uint32 textureFormat_ = SDL_PIXELFORMAT_RGBA32;
     std::size_t budgetBytes_;
     std::size_t bytes_ = 0;
 };

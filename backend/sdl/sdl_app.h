@@ -29,8 +29,8 @@ struct AppConfig {
     /// Called after every presented frame (1, 2, ...), with the World as it was drawn.
     std::function<void(eng::World&, int frame)> onPresented;
     /// Called when a frame has been drawn, just before it is presented (the main thread's work
-    /// for the frame is done).
-    std::function<void()> beforePresent;
+    /// for the frame is done), with the part of that work spent preparing art ahead.
+    std::function<void(double prepareSeconds)> beforePresent;
 };
 
 /// Opens the window, builds the World on SDL's device, mixer and renderer, calls `boot` (which

@@ -253,10 +253,13 @@ int WindowApp::loop() {
         step(std::min(dt, kMaxFrame));
         if (world_->sceneAwaitingStart()) continue;  // the screen keeps the frame before
         updateLetterbox();
+        art_->setPrepareBudget(prepareBudget_.seconds());
         drawFrame(false);
+        prepareBudget_.frame(static_cast<double>(SDL_GetPerformanceCounter() - now) / freq -
+                             art_->lastPrepareSeconds());
         if (config_.beforePresent) {
             SDL_RenderFlush(renderer_);  // the drawing is done, only the presenting is left
-            config_.beforePresent();
+            config_.beforePresent(art_->lastPrepareSeconds());
         }
         SDL_RenderPresent(renderer_);
         ++frames;

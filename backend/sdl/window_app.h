@@ -11,6 +11,7 @@
 #include "sdl/art_preparer.h"
 #include "sdl/emulation.h"
 #include "sdl/feedback.h"
+#include "sdl/frame_budget.h"
 #include "sdl/held_frame.h"
 #include "sdl/letterbox.h"
 #include "sdl/overlay.h"
@@ -90,6 +91,7 @@ class WindowApp {
     std::unique_ptr<TtfTextMetrics> metrics_;  // installed for the engine's text layout
     std::unique_ptr<Painter> painter_;
     std::unique_ptr<ArtPreparer> preparer_;
+    FrameBudget prepareBudget_;
     Feedback feedback_;
     Overlay overlay_;
     std::unique_ptr<SdlDevice> device_;

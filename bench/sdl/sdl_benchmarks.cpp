@@ -9,8 +9,9 @@
 //   Switch      the ten levels with the most art: each is played, then the next one asked for as
 //               a win does; the main thread's worst frame and the sum from the win to the next
 //               level's first frame, and the worst of the 30 frames after it, against that
-//               level's steady frame (presentation excluded)
-//   Intro       the intro's worst frame after its first, against its median frame
+//               level's steady frame (its own work: presentation and art prepared ahead
+//               excluded)
+//   Intro       the intro's worst frame after its first, against the median of its own work
 //   Memory      peak memory after 30 level loads, against the bare program at level 1
 // Needs a display: xvfb-run -a -s "-screen 0 1280x1024x24" sdl_benchmarks [--assets DIR]
 #include <benchmark/benchmark.h>

@@ -59,21 +59,82 @@ TEST_F(ArtCacheTest, APictureStandingStillGetsItsExactSize) {
     open();
     frame("gem.svg", {100});
     frame("gem.svg", {150});  // it grew: drawn from a step size
-    frame("gem.svg", {150});  // and stayed: now exact
+    auto drawnSide = [&] {
+        art_->beginFrame(false);
+        const sdl::ArtCache::Raster* r = art_->get("gem.svg", 150, 150);
+        art_->endFrame();
+        return r ? std::max(r->w, r->h) : -1;
+    };
+    EXPECT_GT(drawnSide(), 151);  // one frame at a size is no reason to make it
+    int side = 0;
+    for (int i = 0; i < 10 && side != 150; ++i) side = drawnSide();  // it stayed: made exact
+    EXPECT_NEAR(side, 150, 1);
+}
+
+TEST_F(ArtCacheTest, APictureShrinkingSlowlyIsNotMadeAgainAtEverySize) {
+    open();
+    // A title card easing from 300 to 280 pixels, a pixel every few frames.
+    for (int s = 300; s >= 280; --s) {
+        frame("gem.svg", {s});
+        frame("gem.svg", {s});
+        frame("gem.svg", {s});
+    }
+    EXPECT_LE(art_->textureCount(), 2u);
+}
+
+TEST_F(ArtCacheTest, ALargePictureIsPreparedABandAtATime) {
+    open();
+    art_->setPrepareBudget(0);  // each frame makes the least it can: one band
+    art_->prepare("gem.svg", 600, 600);
+    int frames = 0;
+    while (art_->pendingPreparations() > 0 && frames < 1000) {
+        art_->beginFrame(false);
+        art_->endFrame();
+        ++frames;
+    }
+    EXPECT_GT(frames, 2);  // not in one go
+    EXPECT_EQ(art_->textureCount(), 1u);
+    // Drawn at that size it is the prepared texture.
+    frame("gem.svg", {600});
+    EXPECT_EQ(art_->textureCount(), 1u);
+}
+
+TEST_F(ArtCacheTest, APictureNeededWhileBeingPreparedIsFinishedOnce) {
+    open();
+    art_->setPrepareBudget(0);
+    art_->prepare("gem.svg", 400, 400);
     art_->beginFrame(false);
-    const sdl::ArtCache::Raster* r = art_->get("gem.svg", 150, 150);
-    ASSERT_NE(r, nullptr);
-    EXPECT_NEAR(std::max(r->w, r->h), 150, 1);
-    art_->endFrame();
+    art_->endFrame();  // under way
+    ASSERT_EQ(art_->pendingPreparations(), 1u);
+    frame("gem.svg", {400});
+    EXPECT_EQ(art_->pendingPreparations(), 0u);
+    EXPECT_EQ(art_->textureCount(), 1u);
+}
+
+TEST_F(ArtCacheTest, PreparingAPictureAlreadyMadeKeepsItFromBeingEvicted) {
+    const std::size_t budget = 400 * 1024;
+    open(budget);
+    art_->prepare("ball.svg", 200, 200);  // 160 kB, the next scene's
+    art_->prepareAll();
+    for (int s = 100; s <= 190; s += 10) {
+        frame("star_white.svg", {s});
+        frame("star_white.svg", {s});
+        art_->prepare("ball.svg", 200, 200);  // still wanted: asked for again
+        art_->beginFrame(false);
+        art_->endFrame();
+    }
+    std::size_t before = art_->textureCount();
+    frame("ball.svg", {200});
+    EXPECT_EQ(art_->textureCount(), before);
 }
 
 TEST_F(ArtCacheTest, PreparedPicturesAreDrawnWithoutRasterisingAgain) {
     open();
     art_->prepare("gem.svg", 300, 300);
     art_->prepare("star_white.svg", 120, 120);
-    art_->prepare("gem.svg", 300, 300);  // asked for twice, made once
+    art_->prepare("gem.svg", 300, 300);  // asked for twice, queued once
     art_->prepare("no_such.svg", 50, 50);
-    EXPECT_EQ(art_->pendingPreparations(), 4u);
+    EXPECT_EQ(art_->pendingPreparations(), 3u);
     art_->prepareAll();
     EXPECT_EQ(art_->pendingPreparations(), 0u);
     EXPECT_EQ(art_->textureCount(), 2u);
