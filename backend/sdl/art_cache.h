@@ -42,7 +42,8 @@ class ArtCache {
         int w, h;  ///< the texture's own size (the picture's aspect, covering the request)
     };
     /// The picture `art` (a path under art/) for about w x h output pixels; nullptr when the
-    /// file is missing or cannot be drawn (reported once, by name).
+    /// file is missing or cannot be drawn (reported once, by name). Good until the next get()
+    /// or endFrame().
     const Raster* get(const std::string& art, int w, int h);
 
     /// Asks for `art` at w x h output pixels before it is first drawn; done by endFrame() within

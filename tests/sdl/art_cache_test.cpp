@@ -62,12 +62,13 @@ TEST_F(ArtCacheTest, APictureStandingStillGetsItsExactSize) {
     auto drawnSide = [&] {
         art_->beginFrame(false);
         const sdl::ArtCache::Raster* r = art_->get("gem.svg", 150, 150);
+        int side = r ? std::max(r->w, r->h) : -1;  // the raster is good until the frame ends
         art_->endFrame();
-        return r ? std::max(r->w, r->h) : -1;
+        return side;
     };
     EXPECT_GT(drawnSide(), 151);  // one frame at a size is no reason to make it
     int side = 0;
-    for (int i = 0; i < 10 && side != 150; ++i) side = drawnSide();  // it stayed: made exact
+    for (int i = 0; i < 60 && side != 150; ++i) side = drawnSide();  // it stayed: made exact
     EXPECT_NEAR(side, 150, 1);
 }
 

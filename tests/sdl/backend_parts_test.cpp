@@ -1,9 +1,10 @@
 // The backend's pure parts: where the screen sits in a window, locale names, the window file,
-// the size an SVG declares.
+// the size an SVG declares, the time a frame may spend preparing art.
 #include <gtest/gtest.h>
 
 #include <cmath>
 
+#include "sdl/frame_budget.h"
 #include "sdl/languages.h"
 #include "sdl/letterbox.h"
 #include "sdl/svg_size.h"
@@ -164,6 +165,19 @@ TEST(SvgSize, RasterRequestIsCappedByAreaAsWellAsBySide) {
     // A viewBox no float holds is no size at all.
     EXPECT_FALSE(sdl::svgNaturalSize(R"(<svg viewBox="0 0 1e39 1">)").has_value());
     EXPECT_FALSE(sdl::svgNaturalSize(R"(<svg width="1e39" height="5" viewBox="0 0 a b">)"));
+}
+
+TEST(FrameBudget, IsAShareOfTheUsualFrameAndForgetsAHitch) {
+    sdl::FrameBudget b;
+    EXPECT_DOUBLE_EQ(b.seconds(), sdl::FrameBudget::kMost);  // nothing drawn yet
+    for (int i = 0; i < 40; ++i) b.frame(0.002);
+    EXPECT_NEAR(b.seconds(), 0.4 * 0.002, 1e-9);
+    b.frame(0.050);  // a load: one frame of it does not move the budget
+    EXPECT_NEAR(b.seconds(), 0.4 * 0.002, 1e-9);
+    for (int i = 0; i < 40; ++i) b.frame(0.0001);  // a nearly empty scene
+    EXPECT_DOUBLE_EQ(b.seconds(), sdl::FrameBudget::kLeast);
+    for (int i = 0; i < 40; ++i) b.frame(0.030);  // a slow machine
+    EXPECT_DOUBLE_EQ(b.seconds(), sdl::FrameBudget::kMost);
 }
 
 }  // namespace
