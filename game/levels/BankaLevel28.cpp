@@ -13,8 +13,7 @@ void BankaLevel28::start() {
 
 void BankaLevel28::update() {
     if (Value == kFull) isFinish = true;
-    bool spread = pinch_.updateByCount(world().input(), count_.value == 2);
-    sensitivity = pinch_.measure.sensitivity;
+    bool spread = spreadApart();
     if (!spread || !isFinish) return;
     if (auto* anim = object().get<eng::Animation>()) anim->play("Povorot");
     if (val == 1) {

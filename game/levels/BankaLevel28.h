@@ -3,12 +3,11 @@
 // spread on the jar turn it over ("Povorot"), and its sound plays on the first turn only. It
 // starts no win: the level's counter takes the answer.
 #include "levels/LevelScript.h"
-#include "levels/mechanics/FingerCount.h"
-#include "levels/mechanics/PinchGesture.h"
+#include "levels/mechanics/CountsFingers.h"
 
 namespace trickery {
 
-class BankaLevel28 : public LevelScript {
+class BankaLevel28 : public mechanics::SpreadsFingers<LevelScript> {
   public:
     static constexpr int kFull = 4;
     static constexpr float kSpread = 100;
@@ -16,21 +15,11 @@ class BankaLevel28 : public LevelScript {
     static inline int Value = 0;  ///< coins dropped into the jar
     bool isFinish = false;        ///< the jar is full; never cleared
     int val = 1;                  ///< 1 until the turning sound has played
-    float sensitivity = 0;
 
-    void PressDown() { count_.PressDown(); }
-    void Pressup() { count_.Pressup(); }
-    int value() const { return count_.value; }
+    BankaLevel28() : SpreadsFingers(kSpread) {}
 
     void start() override;
     void update() override;
-    void onPointerDown(const eng::PointerEvent&) override { PressDown(); }
-    void onPointerUp(const eng::PointerEvent&) override { Pressup(); }
-    bool handlesPointer() const override { return true; }
-
-  private:
-    mechanics::FingerCount count_;
-    mechanics::PinchGesture pinch_{mechanics::PinchTest::Spread, kSpread};
 };
 
 }  // namespace trickery

@@ -6,11 +6,11 @@ namespace trickery {
 
 void Level15HELP::start() {
     LevelScript::show(Cube2, false);
-    spread_.count.value = 0;
+    count_ = {};
 }
 
 void Level15HELP::update() {
-    if (!spread_.update(world(), object())) return;
+    if (!grow_.update(object(), world().time().deltaTime, spreadApart())) return;
     LevelScript::show(Cube2);
     LevelScript::show(Cube1, false);
 }

@@ -4,11 +4,12 @@
 // It wins nothing itself; the level's other scripts do.
 #include "engine/input.h"
 #include "levels/LevelScript.h"
-#include "levels/mechanics/SpreadToGrow.h"
+#include "levels/mechanics/CountsFingers.h"
+#include "levels/mechanics/GrowThenFinish.h"
 
 namespace trickery {
 
-class Level15HELP : public eng::Component {
+class Level15HELP : public mechanics::SpreadsFingers<eng::Component> {
   public:
     static constexpr float kSpread = 100;
     static constexpr float kTarget = 0.25f;
@@ -18,19 +19,13 @@ class Level15HELP : public eng::Component {
     eng::ObjectRef Cube1;  // the small picture
     eng::ObjectRef Cube2;  // the large one
 
-    void PressDown() { spread_.count.PressDown(); }
-    void Pressup() { spread_.count.Pressup(); }
-    int value() const { return spread_.count.value; }
+    Level15HELP() : SpreadsFingers(kSpread) {}
 
     void start() override;
     void update() override;
-    // The spread object is itself the pressable one.
-    void onPointerDown(const eng::PointerEvent&) override { PressDown(); }
-    void onPointerUp(const eng::PointerEvent&) override { Pressup(); }
-    bool handlesPointer() const override { return true; }
 
   private:
-    mechanics::SpreadToGrow spread_{kSpread, kTarget, kRate, kSwitch};
+    mechanics::GrowThenFinish grow_{{kTarget, kTarget, 0}, kRate, kSwitch};
 };
 
 }  // namespace trickery

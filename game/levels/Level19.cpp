@@ -11,8 +11,7 @@ void Level19::start() {
 }
 
 void Level19::update() {
-    if (pinch_.updateByCount(world().input(), count_.value == 2)) open();
-    sensitivity = pinch_.measure.sensitivity;
+    if (spreadApart()) open();
     if (!isFinish) return;
     float dt = world().time().deltaTime;
     if (eng::Object* lid = GM1.get()) mechanics::glideLocal(*lid, kLidOpen, kRate, dt);

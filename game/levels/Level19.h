@@ -3,12 +3,11 @@
 // (`GM1`) rises and the body (`GM2`) drops, showing what is inside.
 #include "engine/math.h"
 #include "levels/LevelScript.h"
-#include "levels/mechanics/FingerCount.h"
-#include "levels/mechanics/PinchGesture.h"
+#include "levels/mechanics/CountsFingers.h"
 
 namespace trickery {
 
-class Level19 : public LevelScript {
+class Level19 : public mechanics::SpreadsFingers<LevelScript> {
   public:
     static constexpr float kSpread = 200;
     static constexpr eng::Vec2 kLidOpen{-0.02399993f, 1.59f};
@@ -17,23 +16,15 @@ class Level19 : public LevelScript {
 
     eng::ObjectRef GM1, GM2;  ///< the lid and the body
     bool isFinish = false;
-    float sensitivity = 0;
 
-    void PressDown() { count_.PressDown(); }
-    void Pressup() { count_.Pressup(); }
-    int value() const { return count_.value; }
+    Level19() : SpreadsFingers(kSpread) {}
 
     WinForm winForm() override { return WinForm::panel(1.5); }
     void start() override;
     void update() override;
-    void onPointerDown(const eng::PointerEvent&) override { PressDown(); }
-    void onPointerUp(const eng::PointerEvent&) override { Pressup(); }
-    bool handlesPointer() const override { return true; }
 
   private:
     void open();
-    mechanics::FingerCount count_;
-    mechanics::PinchGesture pinch_{mechanics::PinchTest::Spread, kSpread};
 };
 
 }  // namespace trickery

@@ -3,12 +3,12 @@
 // "23AnimLamp"); the room goes dark and the snail falls asleep. Slides up or down do nothing.
 #include "engine/input.h"
 #include "levels/LevelScript.h"
-#include "levels/mechanics/FingerCount.h"
+#include "levels/mechanics/CountsFingers.h"
 #include "levels/mechanics/StretchGesture.h"
 
 namespace trickery {
 
-class Level23 : public LevelScript {
+class Level23 : public mechanics::CountsFingers<LevelScript> {
   public:
     static constexpr float kSlide = 150;
     static constexpr eng::Color kDusk{0.57f, 0.56f, 0.87f, 1};
@@ -19,19 +19,11 @@ class Level23 : public LevelScript {
     bool isFinish = false;
     float sensitivity = 0;
 
-    void PressDown() { count_.PressDown(); }
-    void Pressup() { count_.Pressup(); }
-    int value() const { return count_.value; }
-
     WinForm winForm() override;
     void start() override;
     void update() override;
-    void onPointerDown(const eng::PointerEvent&) override { PressDown(); }
-    void onPointerUp(const eng::PointerEvent&) override { Pressup(); }
-    bool handlesPointer() const override { return true; }
 
   private:
-    mechanics::FingerCount count_;
     mechanics::StretchGesture stretch_{mechanics::StretchAxis::X, kSlide};
 };
 

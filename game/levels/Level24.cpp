@@ -6,12 +6,11 @@ namespace trickery {
 
 void Level24::start() {
     show(Cube2, false);
-    spread_.count = {};
+    count_ = {};
 }
 
 void Level24::update() {
-    bool switched = spread_.update(world(), object());
-    sensitivity = spread_.sensitivity();
+    bool switched = grow_.update(object(), world().time().deltaTime, spreadApart());
     if (!switched) return;
     show(Cube2);
     show(Cube1, false);

@@ -5,11 +5,12 @@
 #include "engine/input.h"
 #include "engine/render.h"
 #include "levels/LevelScript.h"
-#include "levels/mechanics/SpreadToGrow.h"
+#include "levels/mechanics/CountsFingers.h"
+#include "levels/mechanics/GrowThenFinish.h"
 
 namespace trickery {
 
-class Level24 : public LevelScript {
+class Level24 : public mechanics::SpreadsFingers<LevelScript> {
   public:
     static constexpr float kSpread = 200;
     static constexpr float kFullScale = 1.5f;
@@ -20,22 +21,17 @@ class Level24 : public LevelScript {
     eng::ComponentRef<eng::InputField> inpF;
     eng::ObjectRef Cube1;  ///< the receiver as first seen
     eng::ObjectRef Cube2;  ///< the receiver up close, bolts and all
-    float sensitivity = 0;
 
-    void PressDown() { spread_.count.PressDown(); }
-    void Pressup() { spread_.count.Pressup(); }
-    int value() const { return spread_.count.value; }
+    Level24() : SpreadsFingers(kSpread) {}
+
     void End() { checkAnswer(inpF.get(), kAnswer); }
 
     WinForm winForm() override { return WinForm::standard(0.3, 1.5); }
     void start() override;
     void update() override;
-    void onPointerDown(const eng::PointerEvent&) override { PressDown(); }
-    void onPointerUp(const eng::PointerEvent&) override { Pressup(); }
-    bool handlesPointer() const override { return true; }
 
   private:
-    mechanics::SpreadToGrow spread_{kSpread, kFullScale, kRate, kSwitchScale};
+    mechanics::GrowThenFinish grow_{{kFullScale, kFullScale, 0}, kRate, kSwitchScale};
 };
 
 }  // namespace trickery

@@ -2,12 +2,12 @@
 // Level 26's book 9: held and slid sideways by more than 200 px, it turns over (and reads 6).
 // Fires once; the book then takes no more presses.
 #include "levels/LevelScript.h"
-#include "levels/mechanics/FingerCount.h"
+#include "levels/mechanics/CountsFingers.h"
 #include "levels/mechanics/StretchGesture.h"
 
 namespace trickery {
 
-class Level25 : public LevelScript {
+class Level25 : public mechanics::CountsFingers<LevelScript> {
   public:
     static constexpr float kSlide = 200;
     static constexpr const char* kClip = "25Anim";
@@ -15,16 +15,10 @@ class Level25 : public LevelScript {
     bool isFinish = false;
     float sensitivity = 0;
 
-    int value() const { return count_.value; }
-
     void start() override;
     void update() override;
-    void onPointerDown(const eng::PointerEvent&) override { count_.PressDown(); }
-    void onPointerUp(const eng::PointerEvent&) override { count_.Pressup(); }
-    bool handlesPointer() const override { return true; }
 
   private:
-    mechanics::FingerCount count_;
     mechanics::StretchGesture stretch_{mechanics::StretchAxis::X, kSlide};
 };
 

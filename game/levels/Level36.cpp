@@ -15,8 +15,7 @@ void Level36::update() {
         MainValue = kSpent;
         Win();
     }
-    bool spread = pinch_.updateByCount(world().input(), count_.value == 2);
-    sensitivity = pinch_.measure.sensitivity;
+    bool spread = spreadApart();
     if (spread) IsFinish = true;
     grow_.update(object(), world().time().deltaTime, spread);
 }

@@ -4,13 +4,12 @@
 // (`Level36Helper`), and the fifth one wins.
 #include "engine/input.h"
 #include "levels/LevelScript.h"
-#include "levels/mechanics/FingerCount.h"
+#include "levels/mechanics/CountsFingers.h"
 #include "levels/mechanics/GrowThenFinish.h"
-#include "levels/mechanics/PinchGesture.h"
 
 namespace trickery {
 
-class Level36 : public LevelScript {
+class Level36 : public mechanics::SpreadsFingers<LevelScript> {
   public:
     static constexpr int kItems = 5;
     static constexpr int kSpent = 100;
@@ -22,21 +21,12 @@ class Level36 : public LevelScript {
     static inline int MainValue = kItems;  ///< items still to place
     static inline bool IsFinish = false;   ///< the tape has been stretched
 
-    float sensitivity = 0;
-
-    void PressDown() { count_.PressDown(); }
-    void Pressup() { count_.Pressup(); }
-    int value() const { return count_.value; }
+    Level36() : SpreadsFingers(kSpread) {}
 
     void start() override;
     void update() override;
-    void onPointerDown(const eng::PointerEvent&) override { PressDown(); }
-    void onPointerUp(const eng::PointerEvent&) override { Pressup(); }
-    bool handlesPointer() const override { return true; }
 
   private:
-    mechanics::FingerCount count_;
-    mechanics::PinchGesture pinch_{mechanics::PinchTest::Spread, kSpread};
     mechanics::GrowThenFinish grow_{kFullScale, kRate, kSwitchScale};
 };
 

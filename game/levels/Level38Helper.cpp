@@ -7,9 +7,7 @@
 namespace trickery {
 
 void Level38Helper::update() {
-    bool spread = pinch_.updateByCount(world().input(), count_.value == 2);
-    sensitivity = pinch_.measure.sensitivity;
-    if (!spread) return;
+    if (!spreadApart()) return;
     if (eng::Object* big = BilLunka.get()) big->setActive(true);
     Kiy38::isFinish = true;
 }

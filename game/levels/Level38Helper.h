@@ -4,30 +4,19 @@
 #include "engine/component.h"
 #include "engine/input.h"
 #include "engine/object_ref.h"
-#include "levels/mechanics/FingerCount.h"
-#include "levels/mechanics/PinchGesture.h"
+#include "levels/mechanics/CountsFingers.h"
 
 namespace trickery {
 
-class Level38Helper : public eng::Component {
+class Level38Helper : public mechanics::SpreadsFingers<eng::Component> {
   public:
     static constexpr float kSpread = 200;
 
     eng::ObjectRef BilLunka;  ///< the enlarged pocket, hidden at the start
-    float sensitivity = 0;
 
-    void PressDown() { count_.PressDown(); }
-    void Pressup() { count_.Pressup(); }
-    int value() const { return count_.value; }
+    Level38Helper() : SpreadsFingers(kSpread) {}
 
     void update() override;
-    void onPointerDown(const eng::PointerEvent&) override { PressDown(); }
-    void onPointerUp(const eng::PointerEvent&) override { Pressup(); }
-    bool handlesPointer() const override { return true; }
-
-  private:
-    mechanics::FingerCount count_;
-    mechanics::PinchGesture pinch_{mechanics::PinchTest::Spread, kSpread};
 };
 
 }  // namespace trickery

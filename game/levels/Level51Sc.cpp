@@ -11,8 +11,8 @@ void Level51Sc::start() {
 }
 
 void Level51Sc::update() {
-    if (pinch_.updateByCount(world().input(), count_.value > 1)) open();
-    sensitivity = pinch_.measure.sensitivity;
+    // Two fingers or more arm this spread.
+    if (spreadApart(count_.value > 1)) open();
     if (val == kOpened) Win();
 }
 

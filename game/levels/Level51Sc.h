@@ -3,12 +3,11 @@
 // transparent while its hidden bigger part shows. The cover then takes no more touches, so the
 // tap on the part behind it reaches Level51Helper, which starts this script's win.
 #include "levels/LevelScript.h"
-#include "levels/mechanics/FingerCount.h"
-#include "levels/mechanics/PinchGesture.h"
+#include "levels/mechanics/CountsFingers.h"
 
 namespace trickery {
 
-class Level51Sc : public LevelScript {
+class Level51Sc : public mechanics::SpreadsFingers<LevelScript> {
   public:
     static constexpr float kSpread = 200;
     static constexpr int kOpened = 100;  ///< finger count once the cover has gone
@@ -18,25 +17,18 @@ class Level51Sc : public LevelScript {
     eng::ObjectRef g1;  ///< the cover, made transparent
     eng::ObjectRef g2;  ///< the hidden part, shown
     int val = 0;        ///< 100 starts the win sequence (set in the scene)
-    float sensitivity = 0;
 
-    void PressDown() { count_.PressDown(); }
-    void Pressup() { count_.Pressup(); }
+    Level51Sc() : SpreadsFingers(kSpread) {}
+
     /// The click control: the level sound only.
     void Click() { playLevelSound(); }
-    int value() const { return count_.value; }
 
     WinForm winForm() override;
     void start() override;
     void update() override;
-    void onPointerDown(const eng::PointerEvent&) override { PressDown(); }
-    void onPointerUp(const eng::PointerEvent&) override { Pressup(); }
-    bool handlesPointer() const override { return true; }
 
   private:
     void open();
-    mechanics::FingerCount count_;
-    mechanics::PinchGesture pinch_{mechanics::PinchTest::Spread, kSpread};
 };
 
 }  // namespace trickery

@@ -6,12 +6,12 @@
 
 #include "engine/animation.h"
 #include "levels/LevelScript.h"
-#include "levels/mechanics/FingerCount.h"
+#include "levels/mechanics/CountsFingers.h"
 #include "levels/mechanics/StretchGesture.h"
 
 namespace trickery {
 
-class Level54 : public LevelScript {
+class Level54 : public mechanics::CountsFingers<LevelScript> {
   public:
     static constexpr float kPull = 200;
     static constexpr float kFirstTick = 5;
@@ -37,18 +37,12 @@ class Level54 : public LevelScript {
 
     WinForm winForm() override;
 
-    void PressDown() { count_.PressDown(); }
-    void Pressup() { count_.Pressup(); }
     void ClickBall();
     /// The stake's pull without the gesture.
     void imitaded();
-    int value() const { return count_.value; }
 
     void start() override;
     void update() override;
-    void onPointerDown(const eng::PointerEvent&) override { PressDown(); }
-    void onPointerUp(const eng::PointerEvent&) override { Pressup(); }
-    bool handlesPointer() const override { return true; }
 
   private:
     void pulled();
@@ -56,7 +50,6 @@ class Level54 : public LevelScript {
     void roll();
     eng::Task flash();
     void setArt(const std::string& art);
-    mechanics::FingerCount count_;
     mechanics::StretchGesture pull_{mechanics::StretchAxis::Plane, kPull};
 };
 

@@ -10,8 +10,7 @@ void Level56::start() {
 }
 
 void Level56::update() {
-    if (pinch_.updateByCount(world().input(), count_.value == 2)) enlarge();
-    sensitivity = pinch_.measure.sensitivity;
+    if (spreadApart()) enlarge();
 }
 
 void Level56::dcojodc() {

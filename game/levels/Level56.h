@@ -4,12 +4,11 @@
 #include "engine/animation.h"
 #include "engine/math.h"
 #include "levels/LevelScript.h"
-#include "levels/mechanics/FingerCount.h"
-#include "levels/mechanics/PinchGesture.h"
+#include "levels/mechanics/CountsFingers.h"
 
 namespace trickery {
 
-class Level56 : public LevelScript {
+class Level56 : public mechanics::SpreadsFingers<LevelScript> {
   public:
     static constexpr float kSpread = 100;
     static constexpr eng::Vec3 kHugeScale{50, 50, 50};
@@ -20,25 +19,18 @@ class Level56 : public LevelScript {
 
     eng::ComponentRef<eng::Animation> anim;  ///< plays the boom
     bool b = false;                          ///< the key has been enlarged
-    float sensitivity = 0;
 
-    void PressDown() { count_.PressDown(); }
-    void Pressup() { count_.Pressup(); }
+    Level56() : SpreadsFingers(kSpread) {}
+
     /// The enlargement without the gesture (once, like the gesture).
     void dcojodc();
-    int value() const { return count_.value; }
 
     WinForm winForm() override;
     void start() override;
     void update() override;
-    void onPointerDown(const eng::PointerEvent&) override { PressDown(); }
-    void onPointerUp(const eng::PointerEvent&) override { Pressup(); }
-    bool handlesPointer() const override { return true; }
 
   private:
     void enlarge();
-    mechanics::FingerCount count_;
-    mechanics::PinchGesture pinch_{mechanics::PinchTest::Spread, kSpread};
 };
 
 }  // namespace trickery

@@ -11,9 +11,8 @@ void Level6::cds() {
 }
 
 void Level6::update() {
-    spread_.update(world(), object());
-    sensitivity = spread_.sensitivity();
-    if (spread_.atTarget(object(), kFullEpsilon)) Level6Helper::IsFinish = true;
+    grow_.update(object(), world().time().deltaTime, spreadApart());
+    if (grow_.atTarget(object(), kFullEpsilon)) Level6Helper::IsFinish = true;
 }
 
 ENG_COMPONENT(Level6) {

@@ -5,8 +5,7 @@
 namespace trickery {
 
 void Level9::update() {
-    bool switched = spread_.update(world(), object());
-    sensitivity = spread_.sensitivity();
+    bool switched = grow_.update(object(), world().time().deltaTime, spreadApart());
     if (switched) Win();
 }
 
