@@ -1,9 +1,16 @@
 // One frame of a busy scene (its sprites have art, so the draw list is as full as on screen),
-// loading a scene file of that size, and unloading scenes of growing size (linear, not worse).
+// loading a scene file of that size, unloading scenes of growing size (linear, not worse), and
+// a level switch of the game itself: a real level with the shell, and the look-ahead at the
+// next level's pictures.
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
 #include <nlohmann/json.hpp>
+#include <optional>
+#include <stdexcept>
 
+#include "engine/art_uses.h"
+#include "engine/headless.h"
 #include "engine/physics.h"
 #include "engine/prefs.h"
 #include "engine/scene.h"
@@ -89,5 +96,59 @@ void BM_UnloadScene(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_UnloadScene)->Arg(300)->Arg(1200)->Arg(4800)->Unit(benchmark::kMillisecond);
+
+// The game as it runs: the real assets, the intro loaded (it sets up what persists) and a few
+// frames played, so a level load below is a level switch.
+struct Game {
+    eng::PrefStore prefs;
+    eng::HeadlessDevice device{"English"};
+    eng::HeadlessMixer mixer;
+    std::vector<std::string>
+        problems;  // what the game logged: a benchmark of a broken load is void
+    eng::World world{platform()};
+    Game() {
+        device.attach(world);
+        mixer.attach(world);
+        std::string error;
+        if (!eng::bootWorld(world, &error)) throw std::runtime_error(error);
+        eng::startScenes(world, std::nullopt);
+        for (int i = 0; i < 5; ++i) world.frame(1.0f / 60);
+    }
+    eng::Platform platform() {
+        eng::Platform p;
+        p.prefs = &prefs;
+        p.device = &device;
+        p.mixer = &mixer;
+        p.assetRoot =
+            (std::filesystem::path(__FILE__).parent_path().parent_path() / "assets").string();
+        p.log = [this](const std::string& m) { problems.push_back(m); };
+        return p;
+    }
+};
+
+// One level switch to scene `range(0)` (a level with the shell, its level map, menu and panels):
+// the old scene's objects go, the file is read and built. The frame after it is not timed.
+void BM_LoadLevelWithShell(benchmark::State& state) {
+    Game g;
+    int scene = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        g.world.loadSceneNow(scene);
+        state.PauseTiming();
+        g.world.frame(1.0f / 60);
+        state.ResumeTiming();
+    }
+    if (!g.problems.empty()) state.SkipWithError(g.problems.front().c_str());
+}
+BENCHMARK(BM_LoadLevelWithShell)->Arg(1)->Arg(53)->Unit(benchmark::kMillisecond);
+
+// The look-ahead at the pictures of the next level, read from its file and prefabs.
+void BM_SceneArtUses(benchmark::State& state) {
+    Game g;
+    const std::string file = g.world.sceneList()[static_cast<std::size_t>(state.range(0))];
+    std::size_t uses = 0;
+    for (auto _ : state) benchmark::DoNotOptimize(uses = eng::sceneArtUses(g.world, file).size());
+    if (uses == 0) state.SkipWithError(("no pictures found in " + file).c_str());
+}
+BENCHMARK(BM_SceneArtUses)->Arg(53)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <map>
+#include <memory>
 #include <nlohmann/json.hpp>
 
 #include "engine/assets.h"
@@ -10,6 +11,7 @@
 #include "engine/prefab_cache.h"
 #include "engine/render.h"
 #include "engine/world.h"
+#include "object_entry.h"
 
 namespace eng {
 
@@ -47,48 +49,45 @@ bool pair(const json& j, Vec2& out) {
 }
 
 // Walks a scene document the way the loader builds it, keeping only each object's scale and
-// pictures: no objects are made, so looking ahead costs a parse, not a load.
+// pictures: no objects are made, so looking ahead costs a parse, not a load. Prefabs are read in
+// place under the entries that name them, as the loader reads them.
 class Walk {
   public:
     explicit Walk(World& world) : world_(world) {}
     std::vector<ArtUse> uses;
 
-    void object(const json& j, Vec2 parentScale, int depth) {
-        if (!j.is_object() || depth > 64) return;
-        if (j.contains("prefab") && j["prefab"].is_string()) {
+    void object(const detail::ObjectEntry& e, Vec2 parentScale, int depth) {
+        if (!e.isObject() || depth > 64) return;
+        if (const json* prefab = e.find("prefab"); prefab && prefab->is_string()) {
             std::string why;
-            auto doc = world_.prefabs().get(world_.assets(), j["prefab"], &why);
+            auto doc =
+                world_.prefabs().get(world_.assets(), prefab->get_ref<const std::string&>(), &why);
             if (!doc) return;
-            json merged = *doc;
-            for (auto& [k, v] : j.items())
-                if (k != "prefab") merged[k] = v;
-            merged.erase("prefab");
-            if (doc->contains("prefab")) merged["prefab"] = (*doc)["prefab"];
-            return object(merged, parentScale, depth + 1);
+            return object(e.over(*doc), parentScale, depth + 1);  // the cache keeps `doc`
         }
-        if (j.contains("parent") && j["parent"].is_string() && !moving_) {
-            moves_.push_back(j);  // placed under its parent once everything else is known
+        const json* parent = e.find("parent");
+        if (parent && parent->is_string() && !moving_) {
+            moves_.push_back(e);  // placed under its parent once everything else is known
             return;
         }
         moving_ = false;
         Vec2 scale = parentScale, s{1, 1};
-        if (j.contains("scale")) {
-            const json& v = j["scale"];
-            if (v.is_number())
-                s = {v.get<float>(), v.get<float>()};
+        if (const json* v = e.find("scale")) {
+            if (v->is_number())
+                s = {v->get<float>(), v->get<float>()};
             else
-                pair(v, s);
+                pair(*v, s);
         }
         scale = {scale.x * s.x, scale.y * s.y};
-        if (j.contains("name") && j["name"].is_string()) scales_.emplace(j["name"], scale);
+        if (const json* name = e.find("name"); name && name->is_string())
+            scales_.emplace(name->get_ref<const std::string&>(), scale);
         Vec2 rect{0, 0};
         bool hasRect = false;
-        if (j.contains("rect")) {
-            const json& r = j["rect"];
-            hasRect = r.is_object() ? r.contains("size") && pair(r["size"], rect) : pair(r, rect);
-        }
-        if (j.contains("components") && j["components"].is_array()) {
-            for (const json& c : j["components"]) {
+        if (const json* r = e.find("rect"))
+            hasRect =
+                r->is_object() ? r->contains("size") && pair((*r)["size"], rect) : pair(*r, rect);
+        if (const json* components = e.find("components"); components && components->is_array()) {
+            for (const json& c : *components) {
                 if (!c.is_object() || !c.contains("type") || !c.contains("art") ||
                     !c["art"].is_string())
                     continue;
@@ -104,24 +103,25 @@ class Walk {
                     continue;
                 }
                 Vec2 w{std::fabs(size.x * scale.x), std::fabs(size.y * scale.y)};
-                std::string art = c["art"];
+                const std::string& art = c["art"].get_ref<const std::string&>();
                 if (w.x > 0 && w.y > 0 && !art.empty()) uses.push_back({art, w});
             }
         }
-        if (j.contains("children") && j["children"].is_array())
-            for (const json& child : j["children"]) object(child, scale, depth + 1);
+        if (const json* children = e.find("children"); children && children->is_array())
+            for (const json& child : *children)
+                object(detail::ObjectEntry(child), scale, depth + 1);
     }
 
     void finish() {
         for (std::size_t i = 0; i < moves_.size(); ++i) {
-            std::string parent = moves_[i]["parent"];
+            const std::string& parent = moves_[i].find("parent")->get_ref<const std::string&>();
             std::string head = parent.substr(0, parent.find('/'));
             std::string last = parent.substr(parent.rfind('/') + 1);
             auto it = scales_.find(last);
             if (it == scales_.end()) it = scales_.find(head);
             if (it == scales_.end()) continue;  // a size guessed wrong costs more than none
             moving_ = true;
-            json entry = moves_[i];
+            detail::ObjectEntry entry = moves_[i];  // walking it may add moves
             object(entry, it->second, 0);
         }
     }
@@ -129,7 +129,7 @@ class Walk {
   private:
     World& world_;
     std::map<std::string, Vec2> scales_;  // the first object of each name
-    std::vector<json> moves_;
+    std::vector<detail::ObjectEntry> moves_;
     bool moving_ = false;
 };
 
@@ -139,10 +139,12 @@ std::vector<ArtUse> sceneArtUses(World& world, const std::string& file) {
     auto text = world.assets().read(file);
     if (!text) return {};
     std::string syntax;
-    json doc = parseJson(*text, &syntax);
-    if (!doc.is_object() || !doc.contains("objects") || !doc["objects"].is_array()) return {};
+    auto doc = std::make_shared<const json>(parseJson(*text, &syntax));
+    if (doc->is_discarded()) return {};
+    world.prefabs().keepScene(file, doc);  // the load of this scene builds it without a parse
+    if (!doc->is_object() || !doc->contains("objects") || !(*doc)["objects"].is_array()) return {};
     Walk walk(world);
-    for (const json& o : doc["objects"]) walk.object(o, {1, 1}, 0);
+    for (const json& o : (*doc)["objects"]) walk.object(detail::ObjectEntry(o), {1, 1}, 0);
     walk.finish();
     return std::move(walk.uses);
 }

@@ -11,7 +11,10 @@ std::optional<std::string> Assets::read(const std::string& relative) const {
 }
 
 bool Assets::exists(const std::string& relative) const {
-    return files_.exists(path(relative));
+    if (found_.count(relative)) return true;
+    if (!files_.exists(path(relative))) return false;
+    found_.insert(relative);
+    return true;
 }
 
 namespace {

@@ -29,4 +29,17 @@ std::shared_ptr<const nlohmann::json> PrefabCache::get(const Assets& assets,
     return doc;
 }
 
+void PrefabCache::keepScene(const std::string& file, std::shared_ptr<const nlohmann::json> doc) {
+    keptFile_ = file;
+    keptScene_ = std::move(doc);
+}
+
+std::shared_ptr<const nlohmann::json> PrefabCache::takeScene(const std::string& file) {
+    std::shared_ptr<const nlohmann::json> doc = std::move(keptScene_);
+    keptScene_.reset();
+    bool match = keptFile_ == file;
+    keptFile_.clear();
+    return match ? doc : nullptr;
+}
+
 }  // namespace eng

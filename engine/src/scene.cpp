@@ -1,7 +1,8 @@
 #include "engine/scene.h"
 
 #include <algorithm>
-#include <set>
+#include <iterator>
+#include <string_view>
 
 #include "engine/assets.h"
 #include "engine/files.h"
@@ -11,18 +12,22 @@
 #include "engine/prefab_cache.h"
 #include "engine/registry.h"
 #include "engine/world.h"
+#include "object_entry.h"
 
 namespace eng {
 
 namespace {
 
+using detail::ObjectEntry;
 using nlohmann::json;
 
-const std::set<std::string>& objectKeys() {
-    static const std::set<std::string> keys{"name",     "active", "tag",    "pos",
-                                            "rot",      "scale",  "rect",   "components",
-                                            "children", "prefab", "parent", "persistent"};
-    return keys;
+// Sorted, as nearest-name hints have always listed them.
+constexpr std::string_view kObjectKeys[] = {"active", "children",   "components", "name",
+                                            "parent", "persistent", "pos",        "prefab",
+                                            "rect",   "rot",        "scale",      "tag"};
+
+bool isObjectKey(std::string_view key) {
+    return std::find(std::begin(kObjectKeys), std::end(kObjectKeys), key) != std::end(kObjectKeys);
 }
 
 class Builder {
@@ -38,18 +43,24 @@ class Builder {
     std::vector<Object*> persistent;
     std::vector<Object*> built;
 
-    Object* build(const json& j, Object* parent, const std::string& where) {
-        if (!j.is_object()) {
-            ctx_.error(where + ": expected an object" + got(j));
-            return nullptr;
-        }
-        if (j.contains("prefab")) return buildPrefab(j, parent, where);
-        return buildPlain(j, parent, where);
+    /// Builds the entry at `where` ("/objects/3").
+    Object* build(const json& j, Object* parent, std::string where) {
+        path_ = std::move(where);
+        return build(ObjectEntry(j), parent);
     }
 
   private:
     // Objects below objects: far deeper than any scene needs, shallow enough for the stack.
     static constexpr int kMaxDepth = 64;
+
+    // The place being built, for messages ("/objects/0 (\"Shell\")/children/2"): one buffer
+    // that each level appends to and cuts back, so no object pays for a string of its own.
+    std::string path_;
+    struct Extend {
+        std::string& path;
+        std::size_t size = path.size();
+        ~Extend() { path.resize(size); }
+    };
 
     // The chain of prefabs being expanded around the current entry, outermost first.
     std::vector<std::string> prefabChain_;
@@ -65,37 +76,37 @@ class Builder {
         return "prefab \"" + name + "\" includes itself (" + chain + "\"" + name + "\")";
     }
 
-    Object* buildPrefab(const json& j, Object* parent, const std::string& where) {
-        if (!j["prefab"].is_string()) {
-            ctx_.error(where + ".prefab: expected a prefab name" + got(j["prefab"]));
+    Object* build(const ObjectEntry& e, Object* parent) {
+        if (!e.isObject()) {
+            ctx_.error(path_ + ": expected an object" + got(e.own()));
             return nullptr;
         }
-        std::string name = j["prefab"];
+        if (const json* prefab = e.find("prefab")) return buildPrefab(e, *prefab, parent);
+        return buildPlain(e, parent);
+    }
+
+    Object* buildPrefab(const ObjectEntry& e, const json& prefab, Object* parent) {
+        if (!prefab.is_string()) {
+            ctx_.error(path_ + ".prefab: expected a prefab name" + got(prefab));
+            return nullptr;
+        }
+        const std::string& name = prefab.get_ref<const std::string&>();
         if (std::string cycle = prefabCycle(name); !cycle.empty()) {
-            ctx_.error(where + ": " + cycle);
+            ctx_.error(path_ + ": " + cycle);
             return nullptr;
         }
         std::string why;
         std::shared_ptr<const json> doc = world_.prefabs().get(world_.assets(), name, &why);
         if (!doc) {
-            ctx_.error(where + ".prefab: " + why);
+            ctx_.error(path_ + ".prefab: " + why);
             return nullptr;
         }
-        json merged = *doc;  // parsed once, copied from memory
-        for (auto& [k, v] : j.items())
-            if (k != "prefab") merged[k] = v;
-        merged.erase("prefab");
-        if (doc->contains("prefab")) merged["prefab"] = (*doc)["prefab"];
+        Extend here{path_};
+        path_ += " (prefab " + name + ")";
         prefabChain_.push_back(name);
-        Object* root = build(merged, parent, where + " (prefab " + name + ")");
+        Object* root = build(e.over(*doc), parent);  // read in place: the cache keeps `doc`
         prefabChain_.pop_back();
         return root;
-    }
-
-    std::string label(const json& j, const std::string& where) {
-        return where + (j.contains("name") && j["name"].is_string()
-                            ? " (\"" + j["name"].get<std::string>() + "\")"
-                            : "");
     }
 
     bool number(const json& j, float& out) {
@@ -104,77 +115,86 @@ class Builder {
         return f.has_value();
     }
 
-    Object* buildPlain(const json& j, Object* parent, const std::string& where) {
-        std::string here = label(j, where);
-        for (auto& [k, v] : j.items())
-            if (!objectKeys().count(k))
-                ctx_.error(here + ": unknown key \"" + k + "\"" +
-                           nearestHint(k, {objectKeys().begin(), objectKeys().end()}));
+    Object* buildPlain(const ObjectEntry& e, Object* parent) {
+        Extend here{path_};
+        const json* nameValue = e.find("name");
+        if (nameValue && nameValue->is_string())
+            path_ += " (\"" + nameValue->get_ref<const std::string&>() + "\")";
+        e.forEachKey(
+            [](std::string_view k) { return !isObjectKey(k); },
+            [&](std::string_view k) {
+                ctx_.error(path_ + ": unknown key \"" + std::string(k) + "\"" +
+                           nearestHint(k, {std::begin(kObjectKeys), std::end(kObjectKeys)}));
+            });
         std::string name = "Object";
-        if (j.contains("name")) {
-            if (j["name"].is_string())
-                name = j["name"];
+        if (nameValue) {
+            if (nameValue->is_string())
+                name = nameValue->get_ref<const std::string&>();
             else
-                ctx_.error(here + ".name: expected a text" + got(j["name"]));
+                ctx_.error(path_ + ".name: expected a text" + got(*nameValue));
         }
         Object* o = world_.create(name, parent);
         built.push_back(o);
-        readTransform(j, *o, here);
-        if (j.contains("active")) {
-            if (j["active"].is_boolean())
-                o->setActiveInitial(j["active"]);
+        readTransform(e, *o);
+        if (const json* active = e.find("active")) {
+            if (active->is_boolean())
+                o->setActiveInitial(active->get<bool>());
             else
-                ctx_.error(here + ".active: expected true or false" + got(j["active"]));
+                ctx_.error(path_ + ".active: expected true or false" + got(*active));
         }
-        if (j.contains("tag")) {
-            if (j["tag"].is_string())
-                o->tag = j["tag"];
+        if (const json* tag = e.find("tag")) {
+            if (tag->is_string())
+                o->tag = tag->get_ref<const std::string&>();
             else
-                ctx_.error(here + ".tag: expected a text" + got(j["tag"]));
+                ctx_.error(path_ + ".tag: expected a text" + got(*tag));
         }
-        if (j.contains("persistent") && j["persistent"] == true) persistent.push_back(o);
-        if (j.contains("parent")) {
-            if (j["parent"].is_string())
-                moves.push_back({o, j["parent"], here});
+        if (const json* keep = e.find("persistent"); keep && *keep == true) persistent.push_back(o);
+        if (const json* moveTo = e.find("parent")) {
+            if (moveTo->is_string())
+                moves.push_back({o, moveTo->get<std::string>(), path_});
             else
-                ctx_.error(here + ".parent: expected an object name or path" + got(j["parent"]));
+                ctx_.error(path_ + ".parent: expected an object name or path" + got(*moveTo));
         }
-        if (j.contains("components")) readComponents(j["components"], *o, here);
-        if (j.contains("children")) {
-            if (!j["children"].is_array()) {
-                ctx_.error(here + ".children: expected a list" + got(j["children"]));
+        if (const json* components = e.find("components")) readComponents(*components, *o);
+        if (const json* children = e.find("children")) {
+            if (!children->is_array()) {
+                ctx_.error(path_ + ".children: expected a list" + got(*children));
             } else if (depth_ >= kMaxDepth) {
-                ctx_.error(here + ".children: objects nested deeper than " +
+                ctx_.error(path_ + ".children: objects nested deeper than " +
                            std::to_string(kMaxDepth) + " levels");
             } else {
                 ++depth_;
-                for (std::size_t i = 0; i < j["children"].size(); ++i)
-                    build(j["children"][i], o, here + "/children/" + std::to_string(i));
+                for (std::size_t i = 0; i < children->size(); ++i) {
+                    Extend child{path_};
+                    path_ += "/children/";
+                    path_ += std::to_string(i);
+                    build(ObjectEntry((*children)[i]), o);
+                }
                 --depth_;
             }
         }
         return o;
     }
 
-    void readTransform(const json& j, Object& o, const std::string& here) {
-        if (j.contains("pos")) {
-            const json& p = j["pos"];
+    void readTransform(const ObjectEntry& e, Object& o) {
+        if (const json* pos = e.find("pos")) {
+            const json& p = *pos;
             Vec3 v;
             if (p.is_array() && (p.size() == 2 || p.size() == 3) && number(p[0], v.x) &&
                 number(p[1], v.y) && (p.size() == 2 || number(p[2], v.z)))
                 o.setLocalPosition(v);
             else
-                ctx_.error(here + ".pos: expected [x, y] or [x, y, z]" + got(p));
+                ctx_.error(path_ + ".pos: expected [x, y] or [x, y, z]" + got(p));
         }
-        if (j.contains("rot")) {
+        if (const json* rot = e.find("rot")) {
             float r;
-            if (number(j["rot"], r))
+            if (number(*rot, r))
                 o.setLocalRotation(r);
             else
-                ctx_.error(here + ".rot: expected degrees" + got(j["rot"]));
+                ctx_.error(path_ + ".rot: expected degrees" + got(*rot));
         }
-        if (j.contains("scale")) {
-            const json& s = j["scale"];
+        if (const json* scale = e.find("scale")) {
+            const json& s = *scale;
             Vec3 v{1, 1, 1};
             if (number(s, v.x))
                 v.y = v.x, o.setLocalScale(v);
@@ -182,10 +202,10 @@ class Builder {
                      number(s[1], v.y) && (s.size() == 2 || number(s[2], v.z)))
                 o.setLocalScale(v);
             else
-                ctx_.error(here + ".scale: expected a number or [x, y]" + got(s));
+                ctx_.error(path_ + ".scale: expected a number or [x, y]" + got(s));
         }
-        if (j.contains("rect")) {
-            const json& r = j["rect"];
+        if (const json* rect = e.find("rect")) {
+            const json& r = *rect;
             RectShape shape;
             const json* size = r.is_object() ? (r.contains("size") ? &r["size"] : nullptr) : &r;
             bool ok = size && size->is_array() && size->size() == 2 &&
@@ -196,57 +216,63 @@ class Builder {
                      number(p[1], shape.pivot.y);
             }
             if (ok && (shape.size.x <= 0 || shape.size.y <= 0))
-                ctx_.error(here + ".rect: expected a width and height above zero" + got(r));
+                ctx_.error(path_ + ".rect: expected a width and height above zero" + got(r));
             else if (ok)
                 o.setRect(shape);
             else
-                ctx_.error(here +
+                ctx_.error(path_ +
                            ".rect: expected [w, h] or {\"size\": [w, h], \"pivot\": [x, y]}" +
                            got(r));
         }
     }
 
-    void readComponents(const json& list, Object& o, const std::string& here) {
+    void readComponents(const json& list, Object& o) {
         if (!list.is_array()) {
-            ctx_.error(here + ".components: expected a list" + got(list));
+            ctx_.error(path_ + ".components: expected a list" + got(list));
             return;
         }
         for (std::size_t i = 0; i < list.size(); ++i) {
             const json& c = list[i];
-            std::string at = here + " components[" + std::to_string(i) + "]";
-            if (!c.is_object() || !c.contains("type") || !c["type"].is_string()) {
-                ctx_.error(at + ": expected {\"type\": NAME, ...}" + got(c));
+            Extend at{path_};
+            path_ += " components[";
+            path_ += std::to_string(i);
+            path_ += ']';
+            auto typeValue = c.is_object() ? c.find("type") : c.end();
+            if (typeValue == c.end() || !typeValue->is_string()) {
+                ctx_.error(path_ + ": expected {\"type\": NAME, ...}" + got(c));
                 continue;
             }
-            std::string typeName = c["type"];
+            const std::string& typeName = typeValue->get_ref<const std::string&>();
             const ComponentType* type = Registry::instance().find(typeName);
             if (!type) {
-                ctx_.error(at + ": unknown component \"" + typeName + "\"" +
+                ctx_.error(path_ + ": unknown component \"" + typeName + "\"" +
                            nearestHint(typeName, Registry::instance().names()));
                 continue;
             }
             std::unique_ptr<Component> comp = type->create();
             Component* raw = comp.get();
             o.addComponent(std::move(comp));
-            for (auto& [key, value] : c.items()) {
+            for (auto it = c.begin(); it != c.end(); ++it) {
+                const std::string& key = it.key();
+                const json& value = it.value();
                 if (key == "type") continue;
                 if (key == "enabled") {
                     if (value.is_boolean())
                         raw->setEnabled(value.get<bool>());
                     else
-                        ctx_.error(at + ".enabled: expected true or false" + got(value));
+                        ctx_.error(path_ + ".enabled: expected true or false" + got(value));
                     continue;
                 }
                 const FieldInfo* f = type->field(key);
                 if (!f) {
                     std::vector<std::string> names{"enabled"};
                     for (const FieldInfo& known : type->fields) names.push_back(known.name);
-                    ctx_.error(at + "." + key + ": " + typeName + " has no field \"" + key + "\"" +
-                               nearestHint(key, names));
+                    ctx_.error(path_ + "." + key + ": " + typeName + " has no field \"" + key +
+                               "\"" + nearestHint(key, names));
                     continue;
                 }
                 ctx_.object = &o;
-                ctx_.where = at + "." + key;
+                ctx_.where.assign(path_).append(".").append(key);
                 if (std::string e = f->read(*raw, value, ctx_); !e.empty())
                     ctx_.error(ctx_.where + ": " + e);
             }
@@ -260,6 +286,9 @@ class Builder {
 }  // namespace
 
 bool SceneLoader::loadScene(const std::string& file, std::vector<std::string>* errors) {
+    // The art look-ahead may have parsed this file already.
+    if (std::shared_ptr<const json> kept = world_.prefabs().takeScene(file))
+        return loadDocument(*kept, file, errors);
     auto text = world_.assets().read(file);
     if (!text) {
         if (errors) errors->push_back(file + ": cannot read the scene file");

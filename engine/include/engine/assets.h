@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/animation.h"
@@ -21,6 +22,8 @@ class Assets {
     const std::string& root() const { return root_; }
     std::string path(const std::string& relative) const { return root_ + "/" + relative; }
     std::optional<std::string> read(const std::string& relative) const;
+    /// Whether the file is there. A file found once is remembered (every scene load asks for
+    /// each of its pictures); a missing one is asked again, so a file that appears later is found.
     bool exists(const std::string& relative) const;
     bool artExists(const std::string& art) const { return exists("art/" + art); }
     bool soundExists(const std::string& sound) const { return exists("sounds/" + sound + ".wav"); }
@@ -43,6 +46,7 @@ class Assets {
     FileSystem& files_;
     std::string root_;
     std::map<std::string, std::shared_ptr<const Clip>> clips_;
+    mutable std::unordered_set<std::string> found_;
     std::optional<nlohmann::json> settings_;
     std::function<void(const std::string&)> warn_;
 };
