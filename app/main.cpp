@@ -12,6 +12,7 @@
 #include "engine/prefs.h"
 #include "engine/scene.h"
 #include "engine/world.h"
+#include "headless_session.h"
 #include "monkey_run.h"
 #include "options.h"
 #include "services/AnalyticsFiles.h"
@@ -57,7 +58,9 @@ std::unique_ptr<eng::PrefStore> openPrefs(const std::string& dir, eng::PrefStore
     return std::make_unique<eng::PrefStore>(fs, dir + "/prefs.json", std::move(warn));
 }
 
-/// The World's start (the scene list, the trace of preference writes) and the chosen seed.
+#ifdef TRICKERY_HAVE_SDL
+/// The window's World start (the scene list, the trace of preference writes) and the chosen
+/// seed.
 bool boot(eng::World& world, const app::Options& o) {
     std::string error;
     if (!eng::bootWorld(world, &error)) {
@@ -71,28 +74,7 @@ bool boot(eng::World& world, const app::Options& o) {
 void startScenes(eng::World& world, const app::Options& o) {
     eng::startScenes(world, o.level);
 }
-
-// In a scripted run the preference store's warnings (an unreadable file, a failed save) fail the
-// script like the game's own; those from before the runner exists wait for it.
-struct PrefWarnings {
-    std::vector<std::string> early;
-    eng::ScriptRunner* runner = nullptr;
-
-    eng::PrefStore::Warn sink() {
-        return [this](const std::string& message) {
-            std::fprintf(stderr, "warning: %s\n", message.c_str());
-            if (runner)
-                runner->addWarning(message);
-            else
-                early.push_back(message);
-        };
-    }
-    void attach(eng::ScriptRunner& r) {
-        runner = &r;
-        for (const std::string& message : early) r.addWarning(message);
-        early.clear();
-    }
-};
+#endif
 
 // Reads and parses the input script; on failure prints why and gives the exit code (2).
 std::optional<eng::script::Script> loadScript(const std::string& file) {
@@ -114,40 +96,27 @@ int finish(const eng::ScriptRunner& runner, int rc) {
     return rc;
 }
 
+// A headless run's store: kept in --prefs DIR when given, else in memory only.
+app::PrefsOpener headlessPrefs(const app::Options& o) {
+    return [&o](eng::PrefStore::Warn warn) {
+        return o.prefsDir.empty() ? std::make_unique<eng::PrefStore>()
+                                  : openPrefs(o.prefsDir, std::move(warn));
+    };
+}
+
 int runHeadless(const app::Options& o, const std::string& assets) {
     auto script = loadScript(o.script);
     if (!script) return 2;
 
-    PrefWarnings prefWarnings;
-    auto prefs = o.prefsDir.empty() ? std::make_unique<eng::PrefStore>()
-                                    : openPrefs(o.prefsDir, prefWarnings.sink());
-    eng::HeadlessDevice device(o.systemLanguage);
-    eng::HeadlessMixer mixer;
-    eng::Platform p;
-    p.device = &device;
-    p.mixer = &mixer;
-    p.prefs = prefs.get();
-    p.assetRoot = assets;
-    // What the world's trace sinks write to outlives the world (its teardown may still trace).
-    std::ofstream trace;
-    std::optional<eng::ScriptRunner> runner;
-    eng::World world(p);
-    device.attach(world);
-    mixer.attach(world);
-    if (!o.seed) world.random().seed(1);
-    if (!o.trace.empty()) {
-        trace.open(o.trace, std::ios::trunc);
-        if (!trace) {
-            std::fprintf(stderr, "trickery: cannot write the trace %s\n", o.trace.c_str());
-            return 2;
-        }
-        world.trace().addSink([&trace](const std::string& line) { trace << line << '\n'; });
-    }
-    runner.emplace(world, *script);  // listens to the trace from the first event
-    prefWarnings.attach(*runner);
-    if (!boot(world, o)) return 2;
-    eng::ScriptRunner::applyPrefs(world, *script);
-    startScenes(world, o);
+    std::optional<eng::ScriptRunner> runner;  // outlives the world: it listens to the trace
+    app::HeadlessSession session(o, assets, headlessPrefs(o));
+    if (!session.openTrace()) return 2;
+    runner.emplace(session.world(), *script);  // listens to the trace from the first event
+    // In a scripted run the store's warnings fail the script like the game's own.
+    session.checkWarnings([&runner](const std::string& message) { runner->addWarning(message); });
+    if (!session.boot()) return 2;
+    eng::ScriptRunner::applyPrefs(session.world(), *script);
+    session.startScenes();
     return finish(*runner, runner->run());
 }
 
@@ -207,10 +176,7 @@ int main(int argc, char** argv) {
     if (o.analyticsReport)
         return analyticsReport(o.prefsDir.empty() ? defaultPrefsDir() : o.prefsDir);
     if (o.monkey > 0) {
-        return app::runMonkey(o, assets, [&o](eng::PrefStore::Warn warn) {
-            return o.prefsDir.empty() ? std::make_unique<eng::PrefStore>()
-                                      : openPrefs(o.prefsDir, std::move(warn));
-        });
+        return app::runMonkey(o, assets, headlessPrefs(o));
     }
     if (o.headless) return runHeadless(o, assets);
 #ifdef TRICKERY_HAVE_SDL
@@ -234,24 +200,18 @@ int main(int argc, char** argv) {
         };
     }
     // A script never writes into the player's own progress unless --prefs names a folder.
-    PrefWarnings prefWarnings;
+    app::PrefWarnings prefWarnings;
     auto prefs = script && o.prefsDir.empty()
                      ? std::make_unique<eng::PrefStore>()
                      : openPrefs(config.prefsDir, script ? prefWarnings.sink() : nullptr);
     std::ofstream trace;
-    if (script && !o.trace.empty()) {
-        trace.open(o.trace, std::ios::trunc);
-        if (!trace) {
-            std::fprintf(stderr, "trickery: cannot write the trace %s\n", o.trace.c_str());
-            return 2;
-        }
-    }
+    if (script && !o.trace.empty() && !app::openTraceFile(trace, o.trace)) return 2;
     return sdl::runApp(config, *prefs, [&](eng::World& world) {
-        if (trace.is_open())
-            world.trace().addSink([&trace](const std::string& line) { trace << line << '\n'; });
+        if (trace.is_open()) app::traceTo(world, trace);
         if (script) {
             runner = std::make_unique<eng::ScriptRunner>(world, *script);
-            prefWarnings.attach(*runner);
+            prefWarnings.attach(
+                [r = runner.get()](const std::string& message) { r->addWarning(message); });
         }
         if (!boot(world, o)) return false;
         if (script) eng::ScriptRunner::applyPrefs(world, *script);

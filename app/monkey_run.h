@@ -1,16 +1,11 @@
 #pragma once
 // trickery --headless --monkey SECONDS: random play on the game with its invariants checked.
-#include <functional>
-#include <memory>
 #include <string>
 
-#include "engine/prefs.h"
+#include "headless_session.h"
 #include "options.h"
 
 namespace app {
-
-/// Opens the preference store the run plays on, passing its warnings to `warn`.
-using PrefsOpener = std::function<std::unique_ptr<eng::PrefStore>(eng::PrefStore::Warn warn)>;
 
 /// Plays for o.monkey seconds of game time from scene 0 (then --level, if given) with seed
 /// o.seed (1 when absent). 0 when every check held; 1, after printing the seed and the step,
