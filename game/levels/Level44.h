@@ -1,17 +1,21 @@
 #pragma once
 // A door slid sideways with one finger: past 200 px it plays "Level44Anim" and shows `Gm2`.
-// Nothing here starts the win: the scene starts it when "Level44Anim" ends.
+// Nothing here starts the win: the scene starts it when "Level44Anim" ends. A tap on the shut
+// door rattles it (`tapClip`) and plays the level sound, so a tap has an answer too.
+#include <string>
+
 #include "levels/LevelScript.h"
-#include "levels/mechanics/FingerCount.h"
+#include "levels/mechanics/CountsFingers.h"
 #include "levels/mechanics/StretchGesture.h"
 
 namespace trickery {
 
-class Level44 : public LevelScript {
+class Level44 : public mechanics::CountsFingers<LevelScript> {
   public:
     static constexpr float kSlide = 200;
 
-    eng::ObjectRef Gm2;  ///< shown when the slide succeeds
+    eng::ObjectRef Gm2;   ///< shown when the slide succeeds
+    std::string tapClip;  ///< played by a tap on the shut door ("" none)
     bool isFinish = false;
     float sensitivity = 0;
 
@@ -21,14 +25,10 @@ class Level44 : public LevelScript {
     }
     void start() override;
     void update() override;
-    void onPointerDown(const eng::PointerEvent&) override { count_.PressDown(); }
-    void onPointerUp(const eng::PointerEvent&) override { count_.Pressup(); }
-    bool handlesPointer() const override { return true; }
-    int value() const { return count_.value; }
+    void onPointerClick(const eng::PointerEvent&) override;
 
   private:
     void hideOwnPicture();
-    mechanics::FingerCount count_;
     mechanics::StretchGesture slide_{mechanics::StretchAxis::X, kSlide};
 };
 

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/animation.h"
 #include "engine/physics.h"
 #include "engine/render.h"
+#include "level_scene.h"
 #include "level_world.h"
 #include "levels/Level44.h"
 
@@ -100,6 +104,62 @@ TEST(Level57_Level44, TheDoorOpensOnceAndFurtherSlidesChangeNothing) {
     level.slide(-260, 0);
     EXPECT_EQ(level.anim->isPlaying() ? 1 : 0, before);
     EXPECT_TRUE(level.script->isFinish);
+}
+
+// On the real scene: a tap on the shut door rattles the door alone (the cage front and the
+// birds are its children, yet keep their place on screen) with the level's clack, and wins
+// nothing. Once the door has slid open, a tap on it does nothing more.
+TEST(Level57_Level44, ATapRattlesTheShutDoorAlone) {
+    struct Case {
+        const char* name;
+        bool openFirst;
+        bool rattles;
+    };
+    const Case cases[] = {{"shut door", false, true}, {"open door", true, false}};
+    for (const Case& c : cases) {
+        leveltest::LevelScene s(57);
+        s.frames(3);
+        eng::Vec2 door = s.at("CageDoor");
+        if (c.openFirst) {
+            s.drag("CageDoor", door + eng::Vec2{260, 0}, 0.3);
+            ASSERT_TRUE(s.active("DoorOpen")) << c.name;
+        }
+        eng::Vec2 front = s.at("CageFront"), bird = s.at("Bird1");
+        s.tap("CageDoor");
+        float shake = 0;
+        for (int i = 0; i < 30; ++i) {
+            shake = std::max(shake, std::abs(s.at("CageDoor").y - door.y));
+            EXPECT_NEAR(s.at("CageFront").y, front.y, 0.01f) << c.name;
+            if (!c.openFirst) {
+                EXPECT_NEAR(s.at("Bird1").y, bird.y, 0.01f) << c.name;
+            }
+            s.frames(1);
+        }
+        EXPECT_EQ(shake > 4, c.rattles) << c.name << ": moved " << shake << " px";
+        EXPECT_NEAR(s.at("CageDoor").y, door.y, 0.01f) << c.name << ": back in place";
+        EXPECT_EQ(s.traced("\"clip\":\"switch\""), c.rattles) << c.name;
+        if (!c.openFirst) {
+            s.wait(3);
+            EXPECT_FALSE(s.active("DoorOpen"));
+            EXPECT_FALSE(s.won());
+        }
+    }
+}
+
+// The door slid open while it still rattles: both clips run, the cage front ends where it
+// was and the level is won as usual.
+TEST(Level57_Level44, ASlideDuringTheRattleStillOpensTheDoor) {
+    leveltest::LevelScene s(57);
+    s.frames(3);
+    eng::Vec2 door = s.at("CageDoor"), front = s.at("CageFront");
+    s.tap("CageDoor");
+    s.drag("CageDoor", door + eng::Vec2{260, 0}, 0.1);
+    EXPECT_TRUE(s.active("DoorOpen"));
+    s.wait(1);  // the rattle is over, the birds still fly out
+    EXPECT_NEAR(s.at("CageFront").x, front.x, 0.01f);
+    EXPECT_NEAR(s.at("CageFront").y, front.y, 0.01f);
+    s.wait(4);
+    EXPECT_TRUE(s.won());
 }
 
 }  // namespace
