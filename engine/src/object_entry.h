@@ -4,6 +4,8 @@
 // place from its parsed document. Prefabs are large (the shell holds the level map), so a
 // scene load that copied them spent most of its time copying.
 #include <algorithm>
+#include <cstddef>
+#include <iterator>
 #include <nlohmann/json.hpp>
 #include <string_view>
 #include <vector>
@@ -41,26 +43,45 @@ class ObjectEntry {
         return nullptr;
     }
 
-    /// Calls f(key) for each key of the entry that `keep(key)` accepts, once each and in key
-    /// order (as a merged JSON object would list them).
-    template <class Keep, class F>
-    void forEachKey(Keep keep, F f) const {
+    /// One pass over the entry for the keys a reader knows: values[i] is set to the value of
+    /// keys[i] (nullptr when absent, each from the layer find() takes it from), and unknown(key)
+    /// is called for every other key, once each and in key order (as a merged JSON object would
+    /// list them).
+    template <std::size_t N, class F>
+    void read(const std::string_view (&keys)[N], const json* (&values)[N], F unknown) const {
+        std::fill(std::begin(values), std::end(values), nullptr);
+        auto index = [&](std::string_view k) {
+            for (std::size_t i = 0; i < N; ++i)
+                if (keys[i] == k) return i;
+            return N;
+        };
         if (below_.empty()) {
-            for (auto it = own_->begin(); it != own_->end(); ++it)
-                if (keep(it.key())) f(it.key());
+            for (auto it = own_->begin(); it != own_->end(); ++it) {
+                std::size_t i = index(it.key());
+                if (i < N)
+                    values[i] = &it.value();
+                else
+                    unknown(std::string_view(it.key()));
+            }
             return;
         }
-        std::vector<std::string_view> keys;
-        auto collect = [&](const json& layer, bool withPrefab) {
-            for (auto it = layer.begin(); it != layer.end(); ++it)
-                if ((withPrefab || it.key() != "prefab") && keep(it.key()))
-                    keys.push_back(it.key());
-        };
-        collect(*own_, false);
-        for (std::size_t i = 0; i < below_.size(); ++i) collect(*below_[i], i + 1 == below_.size());
-        std::sort(keys.begin(), keys.end());
-        keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
-        for (std::string_view k : keys) f(k);
+        std::vector<std::string_view> others;
+        // The last layer first, so that each layer above overwrites what it also has.
+        for (std::size_t n = below_.size() + 1; n-- > 0;) {
+            const json& layer = n == 0 ? *own_ : *below_[n - 1];
+            bool last = n == below_.size();
+            for (auto it = layer.begin(); it != layer.end(); ++it) {
+                if (!last && it.key() == "prefab") continue;
+                std::size_t i = index(it.key());
+                if (i < N)
+                    values[i] = &it.value();
+                else
+                    others.push_back(it.key());
+            }
+        }
+        std::sort(others.begin(), others.end());
+        others.erase(std::unique(others.begin(), others.end()), others.end());
+        for (std::string_view k : others) unknown(k);
     }
 
   private:

@@ -25,10 +25,24 @@ using nlohmann::json;
 constexpr std::string_view kObjectKeys[] = {"active", "children",   "components", "name",
                                             "parent", "persistent", "pos",        "prefab",
                                             "rect",   "rot",        "scale",      "tag"};
-
-bool isObjectKey(std::string_view key) {
-    return std::find(std::begin(kObjectKeys), std::end(kObjectKeys), key) != std::end(kObjectKeys);
-}
+// Where each key's value is in an entry's values, read in one pass.
+namespace key {
+enum : std::size_t {
+    Active,
+    Children,
+    Components,
+    Name,
+    Parent,
+    Persistent,
+    Pos,
+    Prefab,
+    Rect,
+    Rot,
+    Scale,
+    Tag
+};
+}  // namespace key
+using Values = const json * [std::size(kObjectKeys)];
 
 class Builder {
   public:
@@ -65,6 +79,7 @@ class Builder {
     // The chain of prefabs being expanded around the current entry, outermost first.
     std::vector<std::string> prefabChain_;
     int depth_ = 0;
+    std::vector<std::string_view> unknownKeys_;  // of the object being read, kept for its memory
 
     // What is wrong with expanding prefab `name` here (it is already being expanded further
     // out, so it would include itself for ever), or "".
@@ -116,16 +131,16 @@ class Builder {
     }
 
     Object* buildPlain(const ObjectEntry& e, Object* parent) {
+        Values v;
+        e.read(kObjectKeys, v, [&](std::string_view k) { unknownKeys_.push_back(k); });
         Extend here{path_};
-        const json* nameValue = e.find("name");
+        const json* nameValue = v[key::Name];
         if (nameValue && nameValue->is_string())
             path_ += " (\"" + nameValue->get_ref<const std::string&>() + "\")";
-        e.forEachKey(
-            [](std::string_view k) { return !isObjectKey(k); },
-            [&](std::string_view k) {
-                ctx_.error(path_ + ": unknown key \"" + std::string(k) + "\"" +
-                           nearestHint(k, {std::begin(kObjectKeys), std::end(kObjectKeys)}));
-            });
+        for (std::string_view k : unknownKeys_)
+            ctx_.error(path_ + ": unknown key \"" + std::string(k) + "\"" +
+                       nearestHint(k, {std::begin(kObjectKeys), std::end(kObjectKeys)}));
+        unknownKeys_.clear();
         std::string name = "Object";
         if (nameValue) {
             if (nameValue->is_string())
@@ -135,28 +150,28 @@ class Builder {
         }
         Object* o = world_.create(name, parent);
         built.push_back(o);
-        readTransform(e, *o);
-        if (const json* active = e.find("active")) {
+        readTransform(v, *o);
+        if (const json* active = v[key::Active]) {
             if (active->is_boolean())
                 o->setActiveInitial(active->get<bool>());
             else
                 ctx_.error(path_ + ".active: expected true or false" + got(*active));
         }
-        if (const json* tag = e.find("tag")) {
+        if (const json* tag = v[key::Tag]) {
             if (tag->is_string())
                 o->tag = tag->get_ref<const std::string&>();
             else
                 ctx_.error(path_ + ".tag: expected a text" + got(*tag));
         }
-        if (const json* keep = e.find("persistent"); keep && *keep == true) persistent.push_back(o);
-        if (const json* moveTo = e.find("parent")) {
+        if (const json* keep = v[key::Persistent]; keep && *keep == true) persistent.push_back(o);
+        if (const json* moveTo = v[key::Parent]) {
             if (moveTo->is_string())
                 moves.push_back({o, moveTo->get<std::string>(), path_});
             else
                 ctx_.error(path_ + ".parent: expected an object name or path" + got(*moveTo));
         }
-        if (const json* components = e.find("components")) readComponents(*components, *o);
-        if (const json* children = e.find("children")) {
+        if (const json* components = v[key::Components]) readComponents(*components, *o);
+        if (const json* children = v[key::Children]) {
             if (!children->is_array()) {
                 ctx_.error(path_ + ".children: expected a list" + got(*children));
             } else if (depth_ >= kMaxDepth) {
@@ -176,8 +191,8 @@ class Builder {
         return o;
     }
 
-    void readTransform(const ObjectEntry& e, Object& o) {
-        if (const json* pos = e.find("pos")) {
+    void readTransform(const Values& values, Object& o) {
+        if (const json* pos = values[key::Pos]) {
             const json& p = *pos;
             Vec3 v;
             if (p.is_array() && (p.size() == 2 || p.size() == 3) && number(p[0], v.x) &&
@@ -186,14 +201,14 @@ class Builder {
             else
                 ctx_.error(path_ + ".pos: expected [x, y] or [x, y, z]" + got(p));
         }
-        if (const json* rot = e.find("rot")) {
+        if (const json* rot = values[key::Rot]) {
             float r;
             if (number(*rot, r))
                 o.setLocalRotation(r);
             else
                 ctx_.error(path_ + ".rot: expected degrees" + got(*rot));
         }
-        if (const json* scale = e.find("scale")) {
+        if (const json* scale = values[key::Scale]) {
             const json& s = *scale;
             Vec3 v{1, 1, 1};
             if (number(s, v.x))
@@ -204,7 +219,7 @@ class Builder {
             else
                 ctx_.error(path_ + ".scale: expected a number or [x, y]" + got(s));
         }
-        if (const json* rect = e.find("rect")) {
+        if (const json* rect = values[key::Rect]) {
             const json& r = *rect;
             RectShape shape;
             const json* size = r.is_object() ? (r.contains("size") ? &r["size"] : nullptr) : &r;
