@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "engine/files.h"
 #include "sdl/svg_size.h"
@@ -12,7 +13,9 @@ namespace {
 constexpr double kBudgetSeconds = 0.004;  // rasterising at draw time beyond the first picture
 // A picture drawn at one size for this many frames gets that size exact (0.1 s at 60 Hz).
 constexpr std::uint64_t kSettleFrames = 6;
-constexpr int kFirstBandRows = 8;
+constexpr double kPlannedShare = 0.75;
+constexpr std::size_t kKeptBandBytes = std::size_t{256} << 10;
+constexpr std::size_t kInFlight = 3;  // jobs handed to the worker at a time
 
 double seconds() {
     return static_cast<double>(SDL_GetPerformanceCounter()) /
@@ -30,11 +33,13 @@ double stepUp(double s) {
 }
 }  // namespace
 
-ArtCache::ArtCache(SDL_Renderer* renderer, std::string artRoot, Log log, std::size_t budgetBytes)
+ArtCache::ArtCache(SDL_Renderer* renderer, std::string artRoot, Log log, std::size_t budgetBytes,
+                   bool worker)
     : renderer_(renderer),
       root_(std::move(artRoot)),
       log_(std::move(log)),
       budgetBytes_(budgetBytes) {
+    if (worker) worker_ = RasterWorker::start();
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(renderer_, &info) != 0) return;
     if (info.max_texture_width > 0)
@@ -51,6 +56,7 @@ ArtCache::ArtCache(SDL_Renderer* renderer, std::string artRoot, Log log, std::si
 }
 
 ArtCache::~ArtCache() {
+    queue_.clear();  // its textures under way go while the renderer is there
     for (auto& [name, e] : entries_)
         for (Sized& s : e.sizes) SDL_DestroyTexture(s.raster.texture);
 }
@@ -105,8 +111,13 @@ bool ArtCache::begin(Job& job, Entry& e) {
     RasterRequest req{job.w, job.h};
     if (e.natural.x > 0) req = rasterRequest(e.natural, job.w, job.h, maxSide_);
     job.fit = e.svg->fit(req.width, req.height);
-    job.pixels.assign(static_cast<std::size_t>(job.fit.w) * static_cast<std::size_t>(job.fit.h) * 4,
-                      0);
+    // Made now, filled a band at a time, drawn only once it is whole.
+    job.texture.reset(SDL_CreateTexture(renderer_, textureFormat_, SDL_TEXTUREACCESS_STATIC,
+                                        job.fit.w, job.fit.h));
+    if (!job.texture) {
+        log_("cannot make a texture for " + root_ + "/" + job.art + ": " + SDL_GetError());
+        return false;
+    }
     job.row = 0;
     job.started = true;
     return true;
@@ -114,30 +125,26 @@ bool ArtCache::begin(Job& job, Entry& e) {
 
 bool ArtCache::rasteriseRows(Job& job, Entry& e, int rows) {
     rows = std::min(rows, job.fit.h - job.row);
-    std::size_t pitch = static_cast<std::size_t>(job.fit.w) * 4;
-    bool ok = rasterizer_.rows(*e.svg, job.fit, job.row, rows,
-                               job.pixels.data() + pitch * static_cast<std::size_t>(job.row),
-                               static_cast<int>(pitch));
+    const int pitch = job.fit.w * 4;
+    band_.resize(static_cast<std::size_t>(pitch) * static_cast<std::size_t>(rows));
+    if (!rasterizer_.rows(*e.svg, job.fit, job.row, rows, band_.data(), pitch)) return false;
+    const unsigned char* pixels = band_.data();
+    if (textureFormat_ != SDL_PIXELFORMAT_RGBA32) {
+        converted_.resize(band_.size());
+        if (SDL_ConvertPixels(job.fit.w, rows, SDL_PIXELFORMAT_RGBA32, band_.data(), pitch,
+                              textureFormat_, converted_.data(), pitch) != 0)
+            return false;
+        pixels = converted_.data();
+    }
+    SDL_Rect rect{0, job.row, job.fit.w, rows};
+    if (SDL_UpdateTexture(job.texture.get(), &rect, pixels, pitch) != 0) return false;
     job.row += rows;
-    return ok;
+    return true;
 }
 
 const ArtCache::Raster* ArtCache::finish(Job& job, Entry& e) {
     const int w = job.fit.w, h = job.fit.h;
-    if (textureFormat_ != SDL_PIXELFORMAT_RGBA32) {
-        std::vector<unsigned char> converted(job.pixels.size());
-        if (SDL_ConvertPixels(w, h, SDL_PIXELFORMAT_RGBA32, job.pixels.data(), w * 4,
-                              textureFormat_, converted.data(), w * 4) == 0)
-            job.pixels.swap(converted);
-        else
-            textureFormat_ = SDL_PIXELFORMAT_RGBA32;  // the renderer converts when it must
-    }
-    SDL_Texture* t = SDL_CreateTexture(renderer_, textureFormat_, SDL_TEXTUREACCESS_STATIC, w, h);
-    if (!t || SDL_UpdateTexture(t, nullptr, job.pixels.data(), w * 4) != 0) {
-        log_("cannot make a texture for " + root_ + "/" + job.art + ": " + SDL_GetError());
-        if (t) SDL_DestroyTexture(t);
-        return nullptr;
-    }
+    SDL_Texture* t = job.texture.release();
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
     bytes_ += static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4;
@@ -169,8 +176,17 @@ const ArtCache::Raster* ArtCache::rasterise(const std::string& art, Entry& e, in
         job = Job(art, w, h);
         if (!begin(job, e)) return nullptr;
     }
-    const Raster* r = rasteriseRows(job, e, job.fit.h - job.row) ? finish(job, e) : nullptr;
+    const Raster* r = nullptr;
+    if (rasteriseRows(job, e, job.fit.h - job.row))
+        r = finish(job, e);
+    else
+        log_("cannot make a texture for " + root_ + "/" + art + ": " + SDL_GetError());
     done(e);
+    // A whole picture's pixels are not kept for the bands that follow.
+    if (band_.capacity() > kKeptBandBytes) {
+        std::vector<unsigned char>().swap(band_);
+        std::vector<unsigned char>().swap(converted_);
+    }
     return r;
 }
 
@@ -267,8 +283,10 @@ void ArtCache::prepare(const std::string& art, int w, int h) {
     queue_.emplace_back(art, w, h);
 }
 
-// Works on the oldest job until `until`; false when the time ran out with it unfinished.
-bool ArtCache::workOn(double until) {
+// One step of the oldest job: parsing it, a band of its rows or making its texture, each only
+// when its expected cost fits before `until`, but for the frame's first step, which always
+// runs so that every preparation ends. False when nothing more fits this frame.
+bool ArtCache::step(double until) {
     Job& job = queue_.front();
     Entry& entry = entries_[job.art];
     Entry* e = ready(job.art);
@@ -280,25 +298,41 @@ bool ArtCache::workOn(double until) {
     };
     if (!e) return drop();
     if (job.refine && e->refine != std::pair{job.w, job.h}) return drop();  // it moved on
+    double now = seconds();
+    auto fits = [&](double cost) { return unlimited_ || !stepped_ || now + cost <= until; };
+    auto learn = [&](double& perUnit, double units) {
+        double measured = (seconds() - now) / std::max(units, 1.0);
+        perUnit += 0.25 * (measured - perUnit);
+        stepped_ = true;
+    };
     if (!job.started) {
         if (Sized* s = made(*e, job.w, job.h)) {
             s->lastUsed = frame_;  // wanted again: kept as if drawn
             return drop();
         }
+        double bytes = static_cast<double>(e->svg ? 0 : e->bytes.size());
+        if (!fits(costs_.parsePerByte * bytes)) return false;
         if (!begin(job, *e)) return drop();
+        if (bytes > 0) learn(costs_.parsePerByte, bytes);
+        return true;
     }
-    for (bool first = true; job.row < job.fit.h; first = false) {
-        double now = seconds();
-        if (!first && !unlimited_ && now >= until) return false;
-        // A first band to learn the picture's cost per row, then as many rows as the time left
-        // allows; at least one, so every picture gets made.
-        int rows = job.rowSeconds > 0
-                       ? std::max(1, static_cast<int>((until - now) / job.rowSeconds))
-                       : kFirstBandRows;
-        if (unlimited_) rows = job.fit.h;
+    if (job.row < job.fit.h) {
+        // Some parts of a picture cost more than others: the rows are planned to fill only part
+        // of the time left.
+        double perRow = costs_.rowPerPixel * job.fit.w;
+        int rows =
+            unlimited_ ? job.fit.h : static_cast<int>(kPlannedShare * (until - now) / perRow);
+        if (rows < 1) {
+            if (stepped_) return false;
+            rows = 1;
+        }
         int before = job.row;
-        if (!rasteriseRows(job, *e, rows)) return drop();
-        job.rowSeconds = (seconds() - now) / (job.row - before);
+        if (!rasteriseRows(job, *e, rows)) {
+            log_("cannot make a texture for " + root_ + "/" + job.art + ": " + SDL_GetError());
+            return drop();
+        }
+        learn(costs_.rowPerPixel, static_cast<double>(job.row - before) * job.fit.w);
+        if (job.row < job.fit.h) return true;
     }
     if (job.refine) e->refine = {0, 0};
     finish(job, *e);
@@ -308,8 +342,74 @@ bool ArtCache::workOn(double until) {
 void ArtCache::prepareAll() {
     bool was = unlimited_;
     unlimited_ = true;
-    while (!queue_.empty()) workOn(0);
+    if (worker_) {
+        for (submitQueued(); !inFlight_.empty(); submitQueued()) receive(0, true);
+    } else {
+        while (!queue_.empty()) step(0);
+    }
     unlimited_ = was;
+}
+
+// Hands the worker the oldest jobs, a few at a time so that a later request can still come
+// first; what is made already or no longer wanted is dropped here.
+void ArtCache::submitQueued() {
+    while (inFlight_.size() < kInFlight && !queue_.empty()) {
+        Job job = std::move(queue_.front());
+        queue_.pop_front();
+        Entry& entry = entries_[job.art];
+        Entry* e = ready(job.art);
+        Sized* s = e ? made(*e, job.w, job.h) : nullptr;
+        bool moved = e && job.refine && e->refine != std::pair{job.w, job.h};
+        if (!e || s || moved) {
+            if (s) s->lastUsed = frame_;  // wanted again: kept as if drawn
+            dequeued(entry, job);
+            continue;
+        }
+        RasterRequest req{job.w, job.h};
+        if (e->natural.x > 0) req = rasterRequest(e->natural, job.w, job.h, maxSide_);
+        std::uint64_t id = nextTask_++;
+        worker_->submit({id, e->bytes, req.width, req.height, textureFormat_});
+        inFlight_.emplace(id, std::move(job));
+    }
+}
+
+// Copies what the worker has finished into textures until `until` (at least one a frame).
+void ArtCache::receive(double until, bool wait) {
+    while (!inFlight_.empty()) {
+        if (!unlimited_ && stepped_ && seconds() >= until) return;
+        std::optional<RasterWorker::Result> r = worker_->take(wait);
+        if (!r) return;
+        received(*r);
+        stepped_ = true;
+        if (wait) return;
+    }
+}
+
+void ArtCache::received(RasterWorker::Result& result) {
+    auto at = inFlight_.find(result.id);
+    if (at == inFlight_.end()) return;
+    Job job = std::move(at->second);
+    inFlight_.erase(at);
+    Entry& e = entries_[job.art];
+    dequeued(e, job);
+    if (job.refine && e.refine == std::pair{job.w, job.h}) e.refine = {0, 0};
+    if (e.broken || made(e, job.w, job.h)) return;  // made meanwhile, for a frame that needed it
+    if (!result.ok) {
+        log_("cannot draw the picture " + root_ + "/" + job.art +
+             ": it is not an SVG picture with a size (drawn as a magenta box)");
+        e.broken = true;
+        e.bytes.clear();
+        return;
+    }
+    const int w = result.fit.w, h = result.fit.h;
+    OwnedTexture t(SDL_CreateTexture(renderer_, textureFormat_, SDL_TEXTUREACCESS_STATIC, w, h));
+    if (!t || SDL_UpdateTexture(t.get(), nullptr, result.pixels.data(), w * 4) != 0) {
+        log_("cannot make a texture for " + root_ + "/" + job.art + ": " + SDL_GetError());
+        return;
+    }
+    job.fit = result.fit;
+    job.texture = std::move(t);
+    finish(job, e);
 }
 
 void ArtCache::beginFrame(bool unlimited) {
@@ -319,11 +419,15 @@ void ArtCache::beginFrame(bool unlimited) {
 }
 
 void ArtCache::endFrame() {
-    // At least one band a frame, however small the budget, so every preparation ends.
     double start = seconds(), until = start + prepareBudget_;
-    do {
-        if (queue_.empty() || !workOn(until)) break;
-    } while (seconds() < until);
+    stepped_ = false;
+    if (worker_) {
+        receive(until, false);
+        submitQueued();
+    } else {
+        while (!queue_.empty() && step(until)) {
+        }
+    }
     lastPrepare_ = seconds() - start;
     evict();
 }

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "engine/math.h"
+#include "sdl/raster_worker.h"
 #include "sdl/svg_raster.h"
 
 namespace sdl {
@@ -27,8 +28,11 @@ class ArtCache {
     using Log = std::function<void(const std::string&)>;
     /// The textures' byte budget: this, or eight screens' worth of pixels on a larger output.
     static constexpr std::size_t kDefaultBudgetBytes = std::size_t{16} << 20;
+    /// With `worker`, preparations are rasterised on a thread of their own and the frame's
+    /// budget goes to copying finished pixels into textures; without one (or when no thread can
+    /// be started) they are rasterised on this thread, a band of rows at a time.
     ArtCache(SDL_Renderer* renderer, std::string artRoot, Log log,
-             std::size_t budgetBytes = kDefaultBudgetBytes);
+             std::size_t budgetBytes = kDefaultBudgetBytes, bool worker = true);
     ~ArtCache();
     ArtCache(const ArtCache&) = delete;
     ArtCache& operator=(const ArtCache&) = delete;
@@ -49,7 +53,7 @@ class ArtCache {
     /// Asks for `art` at w x h output pixels before it is first drawn; done by endFrame() within
     /// its time budget, oldest request first. A picture already made at that size is skipped.
     void prepare(const std::string& art, int w, int h);
-    std::size_t pendingPreparations() const { return queue_.size(); }
+    std::size_t pendingPreparations() const { return queue_.size() + inFlight_.size(); }
     /// Works off every queued preparation now (tests, screenshots).
     void prepareAll();
 
@@ -87,6 +91,10 @@ class ArtCache {
         std::pair<int, int> settled{0, 0};
         std::uint64_t settledSince = 0;
     };
+    struct DestroyTexture {
+        void operator()(SDL_Texture* t) const { SDL_DestroyTexture(t); }
+    };
+    using OwnedTexture = std::unique_ptr<SDL_Texture, DestroyTexture>;
     struct Job {
         Job() = default;
         Job(std::string a, int width, int height, bool isRefine = false)
@@ -94,12 +102,15 @@ class ArtCache {
         std::string art;
         int w = 0, h = 0;
         bool refine = false;  // an exact size for a picture standing in: dropped once it moves
-        // A raster under way: made `row` of `fit.h` rows so far.
+        // A raster under way: `row` of its `fit.h` rows are in the texture so far.
         bool started = false;
         SvgPicture::Fit fit;
-        std::vector<unsigned char> pixels;
+        OwnedTexture texture;
         int row = 0;
-        double rowSeconds = 0;  // what a row has cost so far
+    };
+    // What the steps of a preparation cost, in seconds, as measured so far.
+    struct Costs {
+        double parsePerByte = 2e-8, rowPerPixel = 6e-8;
     };
     bool load(const std::string& art, Entry& e);
     Entry* ready(const std::string& art);
@@ -112,7 +123,10 @@ class ArtCache {
     void dequeued(Entry& e, const Job& job);
     Sized* made(Entry& e, int w, int h);
     bool stillAt(Entry& e, int w, int h);
-    bool workOn(double until);
+    bool step(double until);
+    void submitQueued();
+    void receive(double until, bool wait);
+    void received(RasterWorker::Result& result);
     void evict();
     bool hasTime() const;
 
@@ -121,10 +135,16 @@ class ArtCache {
     Log log_;
     std::unordered_map<std::string, Entry> entries_;
     std::deque<Job> queue_;
+    std::unique_ptr<RasterWorker> worker_;
+    std::unordered_map<std::uint64_t, Job> inFlight_;  // handed to the worker, by task id
+    std::uint64_t nextTask_ = 1;
     SvgRasterizer rasterizer_;
+    std::vector<unsigned char> band_, converted_;  // a band's pixels, and in the texture's format
     std::uint64_t frame_ = 0;
     double frameStart_ = 0;
     double prepareBudget_ = 0.003;
+    Costs costs_;
+    bool stepped_ = false;  // this frame has made a step of a preparation
     double lastPrepare_ = 0;
     bool unlimited_ = false;
     int maxSide_ = 4096;

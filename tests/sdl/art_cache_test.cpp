@@ -1,6 +1,7 @@
 // The art cache on a software renderer: pictures whose size changes every frame make a few
-// textures (one per size step), prepared pictures are drawn without rasterising again, and the
-// textures stay within their byte budget, the least recently used going first.
+// textures (one per size step), prepared pictures are drawn without rasterising again (made a
+// band at a time on this thread, or whole on the worker thread), and the textures stay within
+// their byte budget, the least recently used going first.
 #include "sdl/art_cache.h"
 
 #include <SDL.h>
@@ -14,20 +15,30 @@ namespace {
 
 class ArtCacheTest : public ::testing::Test {
   protected:
-    void open(std::size_t budget = sdl::ArtCache::kDefaultBudgetBytes) {
+    // Without the worker thread unless asked: what is made in a frame is then the frame's own.
+    void open(std::size_t budget = sdl::ArtCache::kDefaultBudgetBytes, bool worker = false) {
         ASSERT_EQ(SDL_Init(0), 0);
         surface_ = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_RGBA32);
         renderer_ = SDL_CreateSoftwareRenderer(surface_);
         ASSERT_NE(renderer_, nullptr) << SDL_GetError();
         art_ = std::make_unique<sdl::ArtCache>(
             renderer_, TRICKERY_SDL_FIXTURE "/art",
-            [this](const std::string& m) { messages_.push_back(m); }, budget);
+            [this](const std::string& m) { messages_.push_back(m); }, budget, worker);
     }
     void TearDown() override {
         art_.reset();
         if (renderer_) SDL_DestroyRenderer(renderer_);
         if (surface_) SDL_FreeSurface(surface_);
         SDL_Quit();
+    }
+    // Frames until the preparations are done, waiting for the worker; false after 10 s.
+    bool prepared() {
+        for (int i = 0; i < 10000 && art_->pendingPreparations() > 0; ++i) {
+            art_->beginFrame(false);
+            art_->endFrame();
+            SDL_Delay(1);
+        }
+        return art_->pendingPreparations() == 0;
     }
     // One frame drawing `art` at each of `sides` (square).
     void frame(const std::string& art, std::vector<int> sides) {
@@ -163,6 +174,45 @@ TEST_F(ArtCacheTest, TexturesStayWithinTheirBytesLeastRecentlyUsedFirst) {
     std::size_t before = art_->textureCount();
     frame("ball.svg", {200});
     EXPECT_EQ(art_->textureCount(), before);
+}
+
+TEST_F(ArtCacheTest, TheWorkerPreparesPicturesAndTheFrameOnlyTakesThemIn) {
+    open(sdl::ArtCache::kDefaultBudgetBytes, true);
+    art_->prepare("gem.svg", 600, 600);
+    art_->prepare("ball.svg", 300, 300);
+    art_->prepare("broken.svg", 80, 80);
+    art_->prepare("gem.svg", 600, 600);  // once is enough
+    EXPECT_EQ(art_->pendingPreparations(), 3u);
+    ASSERT_TRUE(prepared());
+    EXPECT_EQ(art_->textureCount(), 2u);
+    frame("gem.svg", {600});
+    frame("ball.svg", {300});
+    EXPECT_EQ(art_->textureCount(), 2u);  // drawn from what the worker made
+    ASSERT_EQ(messages_.size(), 1u);      // the broken picture, once
+    EXPECT_NE(messages_[0].find("broken.svg"), std::string::npos);
+}
+
+TEST_F(ArtCacheTest, TheWorkerMakesTheExactSizeOfAPictureStandingStill) {
+    open(sdl::ArtCache::kDefaultBudgetBytes, true);
+    frame("gem.svg", {100});
+    int side = 0;
+    for (int i = 0; i < 5000 && side != 150; ++i) {
+        art_->beginFrame(false);
+        const sdl::ArtCache::Raster* r = art_->get("gem.svg", 150, 150);
+        side = r ? std::max(r->w, r->h) : -1;
+        art_->endFrame();
+        SDL_Delay(1);
+    }
+    EXPECT_NEAR(side, 150, 1);
+}
+
+TEST_F(ArtCacheTest, PrepareAllWaitsForTheWorker) {
+    open(sdl::ArtCache::kDefaultBudgetBytes, true);
+    art_->prepare("gem.svg", 500, 500);
+    art_->prepare("star_white.svg", 200, 200);
+    art_->prepareAll();
+    EXPECT_EQ(art_->pendingPreparations(), 0u);
+    EXPECT_EQ(art_->textureCount(), 2u);
 }
 
 }  // namespace
