@@ -56,7 +56,8 @@ ArtCache::ArtCache(SDL_Renderer* renderer, std::string artRoot, Log log, std::si
 }
 
 ArtCache::~ArtCache() {
-    queue_.clear();  // its textures under way go while the renderer is there
+    queue_.clear();  // textures under way go while the renderer is there
+    upload_.reset();
     for (auto& [name, e] : entries_)
         for (Sized& s : e.sizes) SDL_DestroyTexture(s.raster.texture);
 }
@@ -300,11 +301,6 @@ bool ArtCache::step(double until) {
     if (job.refine && e->refine != std::pair{job.w, job.h}) return drop();  // it moved on
     double now = seconds();
     auto fits = [&](double cost) { return unlimited_ || !stepped_ || now + cost <= until; };
-    auto learn = [&](double& perUnit, double units) {
-        double measured = (seconds() - now) / std::max(units, 1.0);
-        perUnit += 0.25 * (measured - perUnit);
-        stepped_ = true;
-    };
     if (!job.started) {
         if (Sized* s = made(*e, job.w, job.h)) {
             s->lastUsed = frame_;  // wanted again: kept as if drawn
@@ -313,7 +309,7 @@ bool ArtCache::step(double until) {
         double bytes = static_cast<double>(e->svg ? 0 : e->bytes.size());
         if (!fits(costs_.parsePerByte * bytes)) return false;
         if (!begin(job, *e)) return drop();
-        if (bytes > 0) learn(costs_.parsePerByte, bytes);
+        if (bytes > 0) learn(costs_.parsePerByte, bytes, now);
         return true;
     }
     if (job.row < job.fit.h) {
@@ -331,7 +327,7 @@ bool ArtCache::step(double until) {
             log_("cannot make a texture for " + root_ + "/" + job.art + ": " + SDL_GetError());
             return drop();
         }
-        learn(costs_.rowPerPixel, static_cast<double>(job.row - before) * job.fit.w);
+        learn(costs_.rowPerPixel, static_cast<double>(job.row - before) * job.fit.w, now);
         if (job.row < job.fit.h) return true;
     }
     if (job.refine) e->refine = {0, 0};
@@ -343,7 +339,7 @@ void ArtCache::prepareAll() {
     bool was = unlimited_;
     unlimited_ = true;
     if (worker_) {
-        for (submitQueued(); !inFlight_.empty(); submitQueued()) receive(0, true);
+        for (submitQueued(); !inFlight_.empty() || upload_; submitQueued()) receive(0, true);
     } else {
         while (!queue_.empty()) step(0);
     }
@@ -373,19 +369,23 @@ void ArtCache::submitQueued() {
     }
 }
 
-// Copies what the worker has finished into textures until `until` (at least one a frame).
+// Copies what the worker has finished into textures until `until`, a band of rows at a time;
+// the frame's first band always goes, so every upload ends. With `wait`, blocks for the worker.
 void ArtCache::receive(double until, bool wait) {
-    while (!inFlight_.empty()) {
-        if (!unlimited_ && stepped_ && seconds() >= until) return;
-        std::optional<RasterWorker::Result> r = worker_->take(wait);
-        if (!r) return;
-        received(*r);
-        stepped_ = true;
+    for (;;) {
+        if (!upload_) {
+            if (inFlight_.empty()) return;
+            std::optional<RasterWorker::Result> r = worker_->take(wait);
+            if (!r) return;
+            startUpload(*r);
+            if (!upload_) continue;
+        }
+        if (!uploadRows(until)) return;
         if (wait) return;
     }
 }
 
-void ArtCache::received(RasterWorker::Result& result) {
+void ArtCache::startUpload(RasterWorker::Result& result) {
     auto at = inFlight_.find(result.id);
     if (at == inFlight_.end()) return;
     Job job = std::move(at->second);
@@ -401,15 +401,52 @@ void ArtCache::received(RasterWorker::Result& result) {
         e.bytes.clear();
         return;
     }
-    const int w = result.fit.w, h = result.fit.h;
-    OwnedTexture t(SDL_CreateTexture(renderer_, textureFormat_, SDL_TEXTUREACCESS_STATIC, w, h));
-    if (!t || SDL_UpdateTexture(t.get(), nullptr, result.pixels.data(), w * 4) != 0) {
+    job.fit = result.fit;
+    job.texture.reset(SDL_CreateTexture(renderer_, textureFormat_, SDL_TEXTUREACCESS_STATIC,
+                                        job.fit.w, job.fit.h));
+    if (!job.texture) {
         log_("cannot make a texture for " + root_ + "/" + job.art + ": " + SDL_GetError());
         return;
     }
-    job.fit = result.fit;
-    job.texture = std::move(t);
-    finish(job, e);
+    job.row = 0;
+    upload_ = Upload{std::move(job), std::move(result.pixels)};
+}
+
+bool ArtCache::uploadRows(double until) {
+    Job& job = upload_->job;
+    const int w = job.fit.w, h = job.fit.h, pitch = w * 4;
+    while (job.row < h) {
+        double now = seconds();
+        int rows = h - job.row;
+        if (!unlimited_) {
+            rows = std::min(rows, static_cast<int>(kPlannedShare * (until - now) /
+                                                   (costs_.uploadPerPixel * w)));
+            if (rows < 1) {
+                if (stepped_) return false;
+                rows = 1;
+            }
+        }
+        SDL_Rect rect{0, job.row, w, rows};
+        const unsigned char* from = upload_->pixels.data() + static_cast<std::size_t>(job.row) *
+                                                                 static_cast<std::size_t>(pitch);
+        if (SDL_UpdateTexture(job.texture.get(), &rect, from, pitch) != 0) {
+            log_("cannot make a texture for " + root_ + "/" + job.art + ": " + SDL_GetError());
+            upload_.reset();
+            return true;
+        }
+        job.row += rows;
+        learn(costs_.uploadPerPixel, static_cast<double>(rows) * w, now);
+    }
+    Entry& e = entries_[job.art];
+    if (!made(e, job.w, job.h)) finish(job, e);
+    upload_.reset();
+    return true;
+}
+
+void ArtCache::learn(double& perUnit, double units, double since) {
+    double measured = (seconds() - since) / std::max(units, 1.0);
+    perUnit += 0.25 * (measured - perUnit);
+    stepped_ = true;
 }
 
 void ArtCache::beginFrame(bool unlimited) {

@@ -12,6 +12,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -53,7 +54,9 @@ class ArtCache {
     /// Asks for `art` at w x h output pixels before it is first drawn; done by endFrame() within
     /// its time budget, oldest request first. A picture already made at that size is skipped.
     void prepare(const std::string& art, int w, int h);
-    std::size_t pendingPreparations() const { return queue_.size() + inFlight_.size(); }
+    std::size_t pendingPreparations() const {
+        return queue_.size() + inFlight_.size() + (upload_ ? 1 : 0);
+    }
     /// Works off every queued preparation now (tests, screenshots).
     void prepareAll();
 
@@ -110,7 +113,7 @@ class ArtCache {
     };
     // What the steps of a preparation cost, in seconds, as measured so far.
     struct Costs {
-        double parsePerByte = 2e-8, rowPerPixel = 6e-8;
+        double parsePerByte = 2e-8, rowPerPixel = 6e-8, uploadPerPixel = 2e-9;
     };
     bool load(const std::string& art, Entry& e);
     Entry* ready(const std::string& art);
@@ -126,7 +129,9 @@ class ArtCache {
     bool step(double until);
     void submitQueued();
     void receive(double until, bool wait);
-    void received(RasterWorker::Result& result);
+    void startUpload(RasterWorker::Result& result);
+    bool uploadRows(double until);
+    void learn(double& perUnit, double units, double since);
     void evict();
     bool hasTime() const;
 
@@ -138,6 +143,11 @@ class ArtCache {
     std::unique_ptr<RasterWorker> worker_;
     std::unordered_map<std::uint64_t, Job> inFlight_;  // handed to the worker, by task id
     std::uint64_t nextTask_ = 1;
+    struct Upload {
+        Job job;
+        std::vector<unsigned char> pixels;  // the worker's, in the texture's format
+    };
+    std::optional<Upload> upload_;  // a finished picture being copied into its texture
     SvgRasterizer rasterizer_;
     std::vector<unsigned char> band_, converted_;  // a band's pixels, and in the texture's format
     std::uint64_t frame_ = 0;
