@@ -135,30 +135,32 @@ void Painter::text(const eng::DrawItem& item, eng::Vec2 c, float ppu, double clo
     float rw = std::fabs(item.size.x) * ppu, rh = std::fabs(item.size.y) * ppu;
     int px = static_cast<int>(std::lround(item.fontSize * ppu));
     if (px < 1 || !item.text) return;
-    int wrap = item.wrap ? static_cast<int>(std::lround(rw)) : 0;
-    const TextCache::Block* b = text_.get(*item.text, px, item.bold, wrap, item.align);
+    // A text whose size is changing is rendered at a fixed size step and drawn scaled.
+    int renderPx = text_.renderSize(*item.text, px, item.bold);
+    float k = static_cast<float>(px) / static_cast<float>(renderPx);
+    int wrap = item.wrap ? static_cast<int>(std::lround(rw / k)) : 0;
+    const TextCache::Block* b = text_.get(*item.text, renderPx, item.bold, wrap, item.align);
     float angle = -item.rotation;
     if (!b) return box({c.x - rw / 2, c.y - rh / 2, rw, rh}, angle, kMagenta);
+    float bw = b->w * k, bh = b->h * k;
     float x = item.align == eng::TextAlign::Left    ? c.x - rw / 2
-              : item.align == eng::TextAlign::Right ? c.x + rw / 2 - b->w
-                                                    : c.x - b->w / 2.0f;
-    float y = c.y - b->h / 2.0f;
+              : item.align == eng::TextAlign::Right ? c.x + rw / 2 - bw
+                                                    : c.x - bw / 2.0f;
+    float y = c.y - bh / 2.0f;
     bool up = upright(angle);
     if (up) x = std::round(x), y = std::round(y);
     SDL_FPoint pivot{c.x - x, c.y - y};
-    if (b->texture)
-        copy(b->texture, {x, y, static_cast<float>(b->w), static_cast<float>(b->h)}, angle, &pivot,
-             SDL_FLIP_NONE, item.color);
+    if (b->texture) copy(b->texture, {x, y, bw, bh}, angle, &pivot, SDL_FLIP_NONE, item.color);
     if (!item.caret || std::fmod(clock, 1.0) >= 0.6) return;
     // The caret follows the last line; for an empty text it stands where the first letter would.
+    float lastW = b->lastLineWidth * k, lineH = b->lineHeight * k;
     float lineX = item.align == eng::TextAlign::Left    ? x
-                  : item.align == eng::TextAlign::Right ? x + b->w - b->lastLineWidth
-                                                        : x + (b->w - b->lastLineWidth) / 2.0f;
+                  : item.align == eng::TextAlign::Right ? x + bw - lastW
+                                                        : x + (bw - lastW) / 2.0f;
     if (b->w == 0 && item.align == eng::TextAlign::Right) lineX = c.x + rw / 2;
     float cw = std::max(2.0f, std::round(px * 0.08f));
-    SDL_FPoint top{lineX + b->lastLineWidth + cw * 0.5f,
-                   y + b->lastLineTop + b->lineHeight * 0.12f};
-    float ch = b->lineHeight * 0.76f;
+    SDL_FPoint top{lineX + lastW + cw * 0.5f, y + b->lastLineTop * k + lineH * 0.12f};
+    float ch = lineH * 0.76f;
     SDL_FPoint mid = rotateAbout({top.x + cw / 2, top.y + ch / 2}, {c.x, c.y}, angle);
     box({mid.x - cw / 2, mid.y - ch / 2, cw, ch}, angle, item.color);
 }

@@ -1,5 +1,7 @@
 #include "sdl/text_cache.h"
 
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "engine/files.h"
@@ -140,8 +142,37 @@ const TextCache::Block* TextCache::get(const std::string& text, int px, bool bol
     return &it->second;
 }
 
+int TextCache::renderSize(const std::string& text, int px, bool bold) {
+    // Drawn at one size this many frames, a text is rendered at that size.
+    constexpr std::uint64_t kSettleFrames = 6;
+    const std::uint64_t now = frame_ + 1;  // frames count from 1 here
+    std::string key = text;
+    key += bold ? "\x1f"
+                  "b"
+                : "\x1f"
+                  "r";
+    std::vector<Seen>& sizes = seen_[key];
+    std::erase_if(sizes, [&](const Seen& s) { return s.last + 1 < now; });  // gone a frame
+    bool drawnBefore =
+        std::any_of(sizes.begin(), sizes.end(), [&](const Seen& s) { return s.last + 1 == now; });
+    auto at = std::find_if(sizes.begin(), sizes.end(), [&](const Seen& s) { return s.px == px; });
+    if (at == sizes.end()) {
+        // The sizes of a text that has just appeared are its own until it changes (since 0).
+        sizes.push_back({px, drawnBefore ? now : 0, now});
+        at = sizes.end() - 1;
+    }
+    at->last = now;
+    if (at->since == 0 || now - at->since >= kSettleFrames) return px;
+    // Sizes a quarter octave apart: at most 19 % larger, drawn scaled down.
+    double step = std::ceil(4 * std::log2(static_cast<double>(px)) - 1e-9);
+    return std::max(px, static_cast<int>(std::ceil(std::exp2(step / 4) - 1e-6)));
+}
+
 void TextCache::endFrame() {
     if (++frame_ % 30 != 0) return;
+    std::erase_if(seen_, [&](auto& kv) {
+        return kv.second.empty() || frame_ + 1 - kv.second.back().last > kKeepFrames;
+    });
     std::erase_if(blocks_, [&](auto& kv) {
         if (frame_ - kv.second.lastUsed <= kKeepFrames) return false;
         if (kv.second.texture) SDL_DestroyTexture(kv.second.texture);

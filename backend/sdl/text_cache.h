@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/render.h"
 
@@ -33,6 +34,11 @@ class TextCache {
     /// nullptr when the font is missing (reported once).
     const Block* get(const std::string& text, int px, bool bold, int wrapPx, eng::TextAlign align);
 
+    /// The pixel size to render `text` at when it is drawn at `px` this frame: `px` itself for
+    /// a text that keeps its size, or for one whose size is changing (a clip scaling it) the
+    /// next of a few fixed sizes above, drawn scaled down, so it is not rendered every frame.
+    int renderSize(const std::string& text, int px, bool bold);
+
     void endFrame();
     bool fontsReady() const { return regular_ && bold_; }
 
@@ -47,6 +53,11 @@ class TextCache {
     TTF_Font* regular_ = nullptr;
     TTF_Font* bold_ = nullptr;
     std::unordered_map<std::string, Block> blocks_;
+    struct Seen {
+        int px = 0;
+        std::uint64_t since = 0, last = 0;  // drawn at this size since (0: from the start), last
+    };
+    std::unordered_map<std::string, std::vector<Seen>> seen_;  // by text and weight
     std::uint64_t frame_ = 0;
 };
 

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -193,6 +194,33 @@ TEST_F(PainterTest, OverRangeTintsAndBackgroundsDrawAsWhite) {
     Uint8 r, g, b;
     SDL_GetRGB(left, surface_->format, &r, &g, &b);
     expectColour({r, g, b}, {140, 140, 140}, "the bar: white, darkened like any background");
+}
+
+TEST_F(PainterTest, ATextChangingSizeIsRenderedAtAFewSizesAndExactOnceItStops) {
+    open();
+    std::set<int> rendered;
+    auto frame = [&](const std::vector<std::pair<std::string, int>>& texts) {
+        std::vector<int> sizes;
+        for (auto& [t, px] : texts) sizes.push_back(text_->renderSize(t, px, false));
+        text_->endFrame();
+        return sizes;
+    };
+    // A title growing from 40 to 80 pixels, a pixel a frame.
+    for (int px = 40; px <= 80; ++px) {
+        int r = frame({{"Trickery", px}})[0];
+        EXPECT_GE(r, px);
+        EXPECT_LE(r, px * 1.2 + 1);
+        rendered.insert(r);
+    }
+    EXPECT_LE(rendered.size(), 6u);  // a quarter octave apart, rather than 41
+    int last = 0;
+    for (int i = 0; i < 8; ++i) last = frame({{"Trickery", 80}})[0];
+    EXPECT_EQ(last, 80);  // stopped: exact
+    // The same digit at two sizes in every frame, and a text that appears at a size: exact.
+    for (int i = 0; i < 10; ++i) {
+        std::vector<int> got = frame({{"0", 30}, {"0", 52}, {"Level " + std::to_string(i), 44}});
+        EXPECT_EQ(got, (std::vector<int>{30, 52, 44})) << i;
+    }
 }
 
 }  // namespace
