@@ -141,6 +141,25 @@ void BM_LoadLevelWithShell(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadLevelWithShell)->Arg(1)->Arg(53)->Unit(benchmark::kMillisecond);
 
+// The same switch as the window build makes it: the look-ahead (not timed) has read the file
+// a few frames before.
+void BM_LoadLevelAfterLookAhead(benchmark::State& state) {
+    Game g;
+    int scene = static_cast<int>(state.range(0));
+    const std::string file = g.world.sceneList()[static_cast<std::size_t>(scene)];
+    for (auto _ : state) {
+        state.PauseTiming();
+        benchmark::DoNotOptimize(eng::sceneArtUses(g.world, file).size());
+        state.ResumeTiming();
+        g.world.loadSceneNow(scene);
+        state.PauseTiming();
+        g.world.frame(1.0f / 60);
+        state.ResumeTiming();
+    }
+    if (!g.problems.empty()) state.SkipWithError(g.problems.front().c_str());
+}
+BENCHMARK(BM_LoadLevelAfterLookAhead)->Arg(53)->Unit(benchmark::kMillisecond);
+
 // The look-ahead at the pictures of the next level, read from its file and prefabs.
 void BM_SceneArtUses(benchmark::State& state) {
     Game g;
