@@ -8,27 +8,13 @@
 #include <map>
 
 #include "engine/files.h"
+#include "memory_files.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-// Storage that has only the required operations, so appendLine is the base class's.
-struct MemoryFiles final : eng::FileSystem {
-    std::map<std::string, std::string> files;
-    std::optional<std::string> read(const std::string& p) override {
-        auto it = files.find(p);
-        return it == files.end() ? std::nullopt : std::optional(it->second);
-    }
-    bool writeDurably(const std::string& p, std::string_view d, std::string*) override {
-        files[p] = std::string(d);
-        return true;
-    }
-    bool rename(const std::string&, const std::string&) override { return false; }
-    bool exists(const std::string& p) override { return files.count(p) != 0; }
-    bool makeDirs(const std::string&) override { return true; }
-    std::vector<std::string> listFiles(const std::string&) override { return {}; }
-};
+using enginetest::MemoryFiles;
 
 struct Case {
     const char* what;
