@@ -284,9 +284,9 @@ void ArtCache::prepare(const std::string& art, int w, int h) {
     queue_.emplace_back(art, w, h);
 }
 
-// One step of the oldest job: parsing it, a band of its rows or making its texture, each only
-// when its expected cost fits before `until`, but for the frame's first step, which always
-// runs so that every preparation ends. False when nothing more fits this frame.
+// One step of the oldest job on this thread: parsing it (and making its texture) or a band of
+// its rows, each only when its expected cost fits before `until`, but for the frame's first
+// step, which always runs so that every preparation ends. False when nothing more fits.
 bool ArtCache::step(double until) {
     Job& job = queue_.front();
     Entry& entry = entries_[job.art];
