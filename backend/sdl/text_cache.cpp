@@ -145,6 +145,7 @@ const TextCache::Block* TextCache::get(const std::string& text, int px, bool bol
 int TextCache::renderSize(const std::string& text, int px, bool bold) {
     // Drawn at one size this many frames, a text is rendered at that size.
     constexpr std::uint64_t kSettleFrames = 6;
+    if (exact_) return px;
     const std::uint64_t now = frame_ + 1;  // frames count from 1 here
     std::string key = text;
     key += bold ? "\x1f"

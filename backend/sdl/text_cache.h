@@ -39,6 +39,10 @@ class TextCache {
     /// next of a few fixed sizes above, drawn scaled down, so it is not rendered every frame.
     int renderSize(const std::string& text, int px, bool bold);
 
+    /// Starts a frame: `exact` renders every text at its own size (screenshots, whose frame is
+    /// drawn at another scale than the window's).
+    void beginFrame(bool exact) { exact_ = exact; }
+
     void endFrame();
     bool fontsReady() const { return regular_ && bold_; }
 
@@ -59,6 +63,7 @@ class TextCache {
     };
     std::unordered_map<std::string, std::vector<Seen>> seen_;  // by text and weight
     std::uint64_t frame_ = 0;
+    bool exact_ = false;
 };
 
 }  // namespace sdl

@@ -208,6 +208,7 @@ void WindowApp::drawFrame(bool capture) {
                             : box_;
     metrics_->setScale(box.scale);  // the next layout measures at the size drawn now
     art_->beginFrame(capture);
+    text_->beginFrame(capture);
     // A scene loaded this frame has not run start() yet (which hides or places much of what its
     // file shows): the screen keeps the frame before.
     bool held = world_->sceneAwaitingStart() && held_.held();

@@ -216,6 +216,10 @@ TEST_F(PainterTest, ATextChangingSizeIsRenderedAtAFewSizesAndExactOnceItStops) {
     int last = 0;
     for (int i = 0; i < 8; ++i) last = frame({{"Trickery", 80}})[0];
     EXPECT_EQ(last, 80);  // stopped: exact
+    // A screenshot draws its frame at another scale than the window's: exact all the same.
+    text_->beginFrame(true);
+    EXPECT_EQ(text_->renderSize("Trickery", 160, false), 160);
+    text_->beginFrame(false);
     // The same digit at two sizes in every frame, and a text that appears at a size: exact.
     for (int i = 0; i < 10; ++i) {
         std::vector<int> got = frame({{"0", 30}, {"0", 52}, {"Level " + std::to_string(i), 44}});
