@@ -379,6 +379,7 @@ void ArtCache::receive(double until, bool wait) {
             if (!r) return;
             startUpload(*r);
             if (!upload_) continue;
+            stepped_ = true;  // making the texture is a step of its own
         }
         if (!uploadRows(until)) return;
         if (wait) return;

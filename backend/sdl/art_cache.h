@@ -113,7 +113,7 @@ class ArtCache {
     };
     // What the steps of a preparation cost, in seconds, as measured so far.
     struct Costs {
-        double parsePerByte = 2e-8, rowPerPixel = 6e-8, uploadPerPixel = 2e-9;
+        double parsePerByte = 2e-8, rowPerPixel = 6e-8, uploadPerPixel = 1e-8;
     };
     bool load(const std::string& art, Entry& e);
     Entry* ready(const std::string& art);
