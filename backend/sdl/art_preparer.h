@@ -3,7 +3,8 @@
 // it holds (the panels, cards and buttons still switched off too) is queued at the size it has
 // now; a moment later the scene file after it is read and its pictures are
 // queued as well, so winning or skipping a level finds the next one's art made. The art cache
-// works the queue off a few milliseconds a frame, on the main thread.
+// works the queue off on its worker thread, and takes the results in within a share of each
+// frame.
 #include <memory>
 
 #include "sdl/art_cache.h"
