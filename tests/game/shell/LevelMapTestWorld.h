@@ -78,6 +78,16 @@ struct MapWorld {
 
     eng::Object* any(const std::string& nameOrPath) const { return world->findAny(nameOrPath); }
 
+    /// Loads level `scene`, lets it start and opens the map as the map button does; false when
+    /// the scene does not load.
+    bool openMap(int scene) {
+        if (!world->loadSceneNow(scene)) return false;
+        frames(1);
+        tap(screenOf("MapButton"));
+        seconds(0.5);
+        return true;
+    }
+
     /// The screen point (logical pixels) at the centre of an object.
     eng::Vec2 screenOf(const std::string& name) const {
         eng::Object* o = any(name);

@@ -13,13 +13,6 @@ namespace {
 
 using shelltest::MapWorld;
 
-void openMap(MapWorld& m, int scene) {
-    ASSERT_TRUE(m.w().loadSceneNow(scene));
-    m.frames(1);
-    m.tap(m.screenOf("MapButton"));
-    m.seconds(0.5);
-}
-
 /// Index in the draw list of the first item that is the text `text` or the art `art` drawn at
 /// the centre of `tile`; -1 when none is.
 int drawnAt(MapWorld& m, const std::string& tile, const std::string* text, const char* art) {
@@ -37,7 +30,7 @@ int drawnAt(MapWorld& m, const std::string& tile, const std::string* text, const
 TEST(LevelMapTiles, LockedTilesShowTheirNumberDimmedOverTheLock) {
     MapWorld m;
     for (int n = 1; n <= 3; ++n) m.prefs.setString("level" + std::to_string(n), "true");
-    openMap(m, 3);
+    ASSERT_TRUE(m.openMap(3));
     for (int n : {2, 4, 9}) {
         SCOPED_TRACE(n);
         const std::string tile = "LevelButton" + std::to_string(n);
@@ -64,7 +57,7 @@ TEST(LevelMapTiles, LockedTilesShowTheirNumberDimmedOverTheLock) {
 
 TEST(LevelMapTiles, MouseWheelScrollsTheListWithinItsLimits) {
     MapWorld m;
-    openMap(m, 12);
+    ASSERT_TRUE(m.openMap(12));
     m.seconds(1);
     auto* list = m.any("Content")->get<trickery::Content>();
     eng::Object& content = list->object();
@@ -91,7 +84,7 @@ TEST(LevelMapTiles, MouseWheelScrollsTheListWithinItsLimits) {
 
 TEST(LevelMapTiles, WheelAwayFromTheMapMovesNothing) {
     MapWorld m;
-    openMap(m, 12);
+    ASSERT_TRUE(m.openMap(12));
     m.seconds(1);
     eng::Object& content = *m.any("Content");
     const float start = content.localPosition().y;

@@ -12,14 +12,6 @@ namespace {
 
 using shelltest::MapWorld;
 
-// Loads level `scene`, lets it start and opens the map as the map button does.
-void openMap(MapWorld& m, int scene) {
-    ASSERT_TRUE(m.w().loadSceneNow(scene));
-    m.frames(1);
-    m.tap(m.screenOf("MapButton"));
-    m.seconds(0.5);
-}
-
 float localY(MapWorld& m, const std::string& name) {
     return m.any(name)->localPosition().y;
 }
@@ -74,7 +66,7 @@ TEST(LevelMap, LockAndClickFollowTheExactFlag) {
         SCOPED_TRACE(c.stored.value_or("(absent)"));
         MapWorld m;
         if (c.stored) m.prefs.setString("level5", *c.stored);
-        openMap(m, 1);
+        ASSERT_TRUE(m.openMap(1));
         EXPECT_EQ(m.any("Lock5")->activeSelf(), c.locked);
         EXPECT_EQ(m.prefs.getString("level5"), c.afterStart);
         EXPECT_FALSE(m.any("Lock1")->activeSelf()) << "the current level is always open";
@@ -87,7 +79,7 @@ TEST(LevelMap, LockAndClickFollowTheExactFlag) {
 TEST(LevelMap, EnteredLevelsAreOpenAndLoadTheirScene) {
     MapWorld m;
     for (int n = 1; n <= 5; ++n) m.prefs.setString("level" + std::to_string(n), "true");
-    openMap(m, 5);
+    ASSERT_TRUE(m.openMap(5));
     for (int n = 1; n <= 7; ++n)
         EXPECT_EQ(m.any("Lock" + std::to_string(n))->activeSelf(), n > 5) << n;
     EXPECT_EQ(m.any("LevelButton3/Number")->get<eng::Text>()->text, "3");
@@ -99,7 +91,7 @@ TEST(LevelMap, OpensAtTheCurrentLevelWithItsFrame) {
     for (int level : {1, 12, 33, 60}) {
         SCOPED_TRACE(level);
         MapWorld m;
-        openMap(m, level);
+        ASSERT_TRUE(m.openMap(level));
         const std::string button = "LevelButton" + std::to_string(level);
         int frames = 0;
         m.w().forEachObject([&](eng::Object& o) {
@@ -127,7 +119,7 @@ TEST(LevelMap, OpensAtTheCurrentLevelWithItsFrame) {
 TEST(LevelMap, DraggingScrollsWithoutOpeningALevel) {
     MapWorld m;
     for (int n = 1; n <= 20; ++n) m.prefs.setString("level" + std::to_string(n), "true");
-    openMap(m, 12);
+    ASSERT_TRUE(m.openMap(12));
     eng::Object* content = m.any("Content");
     float before = content->localPosition().y;
 
@@ -145,7 +137,7 @@ TEST(LevelMap, DraggingScrollsWithoutOpeningALevel) {
 
 TEST(LevelMap, ListEasesBackInsideItsLimits) {
     MapWorld m;
-    openMap(m, 1);  // level 1's resting place leaves space above the list
+    ASSERT_TRUE(m.openMap(1));  // level 1's resting place leaves space above the list
     auto* list = m.any("Content")->get<trickery::Content>();
     m.seconds(1);
     EXPECT_FLOAT_EQ(list->object().localPosition().y, list->minY);
@@ -159,7 +151,7 @@ TEST(LevelMap, ListEasesBackInsideItsLimits) {
 TEST(LevelMap, TitleIsRefreshedEachTimeTheMapOpens) {
     MapWorld m;
     m.prefs.setInt("Translate", 1);
-    openMap(m, 4);
+    ASSERT_TRUE(m.openMap(4));
     EXPECT_EQ(m.any("LevelsTxt")->get<eng::Text>()->text, "Уровни");
     m.tap(m.screenOf("MapCloseButton"));
     m.seconds(0.5);
