@@ -26,6 +26,11 @@ bool near(int a, int b) {
     return std::abs(a - b) <= 1;
 }
 
+// Sizes within a pixel of each other are the same size.
+bool nearSize(const std::pair<int, int>& s, int w, int h) {
+    return near(s.first, w) && near(s.second, h);
+}
+
 // The smallest power of sqrt 2 at or above `s`.
 double stepUp(double s) {
     double k = std::ceil(2 * std::log2(std::max(s, 1e-6)) - 1e-9);
@@ -94,11 +99,19 @@ bool ArtCache::parse(const std::string& art, Entry& e) {
     if (e.svg) return true;
     e.svg = SvgPicture::parse(e.bytes);
     if (e.svg) return true;
+    notAPicture(art, e);
+    return false;
+}
+
+void ArtCache::notAPicture(const std::string& art, Entry& e) {
     log_("cannot draw the picture " + root_ + "/" + art +
          ": it is not an SVG picture with a size (drawn as a magenta box)");
     e.broken = true;
     e.bytes.clear();
-    return false;
+}
+
+void ArtCache::noTexture(const std::string& art) {
+    log_("cannot make a texture for " + root_ + "/" + art + ": " + SDL_GetError());
 }
 
 ArtCache::Sized* ArtCache::made(Entry& e, int w, int h) {
@@ -116,7 +129,7 @@ bool ArtCache::begin(Job& job, Entry& e) {
     job.texture.reset(SDL_CreateTexture(renderer_, textureFormat_, SDL_TEXTUREACCESS_STATIC,
                                         job.fit.w, job.fit.h));
     if (!job.texture) {
-        log_("cannot make a texture for " + root_ + "/" + job.art + ": " + SDL_GetError());
+        noTexture(job.art);
         return false;
     }
     job.row = 0;
@@ -131,10 +144,7 @@ bool ArtCache::rasteriseRows(Job& job, Entry& e, int rows) {
     if (!rasterizer_.rows(*e.svg, job.fit, job.row, rows, band_.data(), pitch)) return false;
     const unsigned char* pixels = band_.data();
     if (textureFormat_ != SDL_PIXELFORMAT_RGBA32) {
-        converted_.resize(band_.size());
-        if (SDL_ConvertPixels(job.fit.w, rows, SDL_PIXELFORMAT_RGBA32, band_.data(), pitch,
-                              textureFormat_, converted_.data(), pitch) != 0)
-            return false;
+        if (!convertRows(textureFormat_, job.fit.w, rows, band_.data(), converted_)) return false;
         pixels = converted_.data();
     }
     SDL_Rect rect{0, job.row, job.fit.w, rows};
@@ -181,7 +191,7 @@ const ArtCache::Raster* ArtCache::rasterise(const std::string& art, Entry& e, in
     if (rasteriseRows(job, e, job.fit.h - job.row))
         r = finish(job, e);
     else
-        log_("cannot make a texture for " + root_ + "/" + art + ": " + SDL_GetError());
+        noTexture(art);
     done(e);
     // A whole picture's pixels are not kept for the bands that follow.
     if (band_.capacity() > kKeptBandBytes) {
@@ -200,7 +210,7 @@ bool ArtCache::stillAt(Entry& e, int w, int h) {
         e.seen.clear();
         e.seenFrame = frame_;
     }
-    auto same = [&](const std::pair<int, int>& s) { return near(s.first, w) && near(s.second, h); };
+    auto same = [&](const std::pair<int, int>& s) { return nearSize(s, w, h); };
     if (std::none_of(e.seen.begin(), e.seen.end(), same)) e.seen.emplace_back(w, h);
     // Not drawn the frame before (it has just appeared), or drawn at this size then.
     return e.seenBefore.empty() || std::any_of(e.seenBefore.begin(), e.seenBefore.end(), same);
@@ -217,7 +227,7 @@ const ArtCache::Raster* ArtCache::get(const std::string& art, int w, int h) {
     if (!found) return nullptr;
     Entry& e = *found;
     bool still = stillAt(e, w, h);
-    if (!near(e.settled.first, w) || !near(e.settled.second, h)) {
+    if (!nearSize(e.settled, w, h)) {
         e.settled = {w, h};
         e.settledSince = frame_;
     }
@@ -278,7 +288,7 @@ void ArtCache::prepare(const std::string& art, int w, int h) {
             return;
         }
     }
-    auto same = [&](const std::pair<int, int>& s) { return near(s.first, w) && near(s.second, h); };
+    auto same = [&](const std::pair<int, int>& s) { return nearSize(s, w, h); };
     if (std::any_of(e.queued.begin(), e.queued.end(), same)) return;  // asked for already
     e.queued.emplace_back(w, h);
     queue_.emplace_back(art, w, h);
@@ -324,7 +334,7 @@ bool ArtCache::step(double until) {
         }
         int before = job.row;
         if (!rasteriseRows(job, *e, rows)) {
-            log_("cannot make a texture for " + root_ + "/" + job.art + ": " + SDL_GetError());
+            noTexture(job.art);
             return drop();
         }
         learn(costs_.rowPerPixel, static_cast<double>(job.row - before) * job.fit.w, now);
@@ -396,17 +406,14 @@ void ArtCache::startUpload(RasterWorker::Result& result) {
     if (job.refine && e.refine == std::pair{job.w, job.h}) e.refine = {0, 0};
     if (e.broken || made(e, job.w, job.h)) return;  // made meanwhile, for a frame that needed it
     if (!result.ok) {
-        log_("cannot draw the picture " + root_ + "/" + job.art +
-             ": it is not an SVG picture with a size (drawn as a magenta box)");
-        e.broken = true;
-        e.bytes.clear();
+        notAPicture(job.art, e);
         return;
     }
     job.fit = result.fit;
     job.texture.reset(SDL_CreateTexture(renderer_, textureFormat_, SDL_TEXTUREACCESS_STATIC,
                                         job.fit.w, job.fit.h));
     if (!job.texture) {
-        log_("cannot make a texture for " + root_ + "/" + job.art + ": " + SDL_GetError());
+        noTexture(job.art);
         return;
     }
     job.row = 0;
@@ -431,7 +438,7 @@ bool ArtCache::uploadRows(double until) {
         const unsigned char* from = upload_->pixels.data() + static_cast<std::size_t>(job.row) *
                                                                  static_cast<std::size_t>(pitch);
         if (SDL_UpdateTexture(job.texture.get(), &rect, from, pitch) != 0) {
-            log_("cannot make a texture for " + root_ + "/" + job.art + ": " + SDL_GetError());
+            noTexture(job.art);
             upload_.reset();
             return true;
         }

@@ -118,6 +118,8 @@ class ArtCache {
     bool load(const std::string& art, Entry& e);
     Entry* ready(const std::string& art);
     bool parse(const std::string& art, Entry& e);
+    void notAPicture(const std::string& art, Entry& e);  // reported once: drawn as a magenta box
+    void noTexture(const std::string& art);
     const Raster* rasterise(const std::string& art, Entry& e, int w, int h);
     bool begin(Job& job, Entry& e);
     bool rasteriseRows(Job& job, Entry& e, int rows);

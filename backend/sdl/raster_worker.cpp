@@ -72,10 +72,8 @@ RasterWorker::Result RasterWorker::make(const Task& task, SvgRasterizer& rasteri
     r.pixels.resize(static_cast<std::size_t>(pitch) * static_cast<std::size_t>(r.fit.h));
     if (!rasterizer.rows(*picture, r.fit, 0, r.fit.h, r.pixels.data(), pitch)) return r;
     if (task.format != SDL_PIXELFORMAT_RGBA32) {
-        std::vector<unsigned char> converted(r.pixels.size());
-        if (SDL_ConvertPixels(r.fit.w, r.fit.h, SDL_PIXELFORMAT_RGBA32, r.pixels.data(), pitch,
-                              task.format, converted.data(), pitch) != 0)
-            return r;
+        std::vector<unsigned char> converted;
+        if (!convertRows(task.format, r.fit.w, r.fit.h, r.pixels.data(), converted)) return r;
         r.pixels.swap(converted);
     }
     r.ok = true;

@@ -61,4 +61,11 @@ bool SvgRasterizer::rows(const SvgPicture& picture, const SvgPicture::Fit& fit, 
     return true;
 }
 
+bool convertRows(Uint32 format, int w, int rows, const unsigned char* pixels,
+                 std::vector<unsigned char>& out) {
+    out.resize(static_cast<std::size_t>(w) * static_cast<std::size_t>(rows) * 4);
+    return SDL_ConvertPixels(w, rows, SDL_PIXELFORMAT_RGBA32, pixels, w * 4, format, out.data(),
+                             w * 4) == 0;
+}
+
 }  // namespace sdl

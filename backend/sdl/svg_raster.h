@@ -2,8 +2,11 @@
 // An SVG picture parsed once and rasterised into RGBA pixels, whole or a band of rows at a time,
 // so that a large picture can be made across several frames. The pixels are those SDL2_image
 // gives for the same picture and size: it is the same rasteriser.
+#include <SDL.h>
+
 #include <memory>
 #include <string>
+#include <vector>
 
 struct NSVGimage;
 struct NSVGrasterizer;
@@ -50,5 +53,10 @@ class SvgRasterizer {
   private:
     NSVGrasterizer* r_;
 };
+
+/// `rows` rows of `w` pixels rasterised above, converted into the SDL pixel format `format` in
+/// `out`; false when SDL cannot convert them.
+bool convertRows(Uint32 format, int w, int rows, const unsigned char* pixels,
+                 std::vector<unsigned char>& out);
 
 }  // namespace sdl
