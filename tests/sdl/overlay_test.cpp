@@ -10,9 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "sdl/art_cache.h"
-#include "sdl/painter.h"
-#include "sdl/text_cache.h"
+#include "draw_target.h"
 
 namespace {
 
@@ -27,36 +25,14 @@ bool cyrillic(const std::string& s) {
 class OverlayTexts : public ::testing::Test {
   protected:
     void SetUp() override {
-        ASSERT_EQ(SDL_Init(0), 0);
-        ASSERT_EQ(TTF_Init(), 0);
-        surface_ = SDL_CreateRGBSurfaceWithFormat(0, 1080, 1920, 32, SDL_PIXELFORMAT_RGBA32);
-        renderer_ = SDL_CreateSoftwareRenderer(surface_);
-        ASSERT_NE(renderer_, nullptr) << SDL_GetError();
-        auto log = [](const std::string&) {};
-        art_ = std::make_unique<sdl::ArtCache>(renderer_, TRICKERY_SDL_FIXTURE "/art", log);
-        text_ = std::make_unique<sdl::TextCache>(
-            renderer_, std::vector<std::string>{"/usr/share/fonts/truetype/dejavu"}, log);
-        painter_ = std::make_unique<sdl::Painter>(renderer_, *art_, *text_);
-        painter_->begin(sdl::fitScreen(1080, 1920), {1, 1, 1, 1}, {0, 0});
-    }
-    void TearDown() override {
-        painter_.reset();
-        text_.reset();
-        art_.reset();
-        if (renderer_) SDL_DestroyRenderer(renderer_);
-        if (surface_) SDL_FreeSurface(surface_);
-        TTF_Quit();
-        SDL_Quit();
+        ASSERT_NO_FATAL_FAILURE(target_.open(1080, 1920, [](const std::string&) {}));
+        target_.painter->begin(sdl::fitScreen(1080, 1920), {1, 1, 1, 1}, {0, 0});
     }
     float width(const std::string& s, float px, bool bold) {
-        return painter_->labelWidth(s, px, bold);
+        return target_.painter->labelWidth(s, px, bold);
     }
 
-    SDL_Surface* surface_ = nullptr;
-    SDL_Renderer* renderer_ = nullptr;
-    std::unique_ptr<sdl::ArtCache> art_;
-    std::unique_ptr<sdl::TextCache> text_;
-    std::unique_ptr<sdl::Painter> painter_;
+    sdltest::DrawTarget target_;
 };
 
 TEST_F(OverlayTexts, RussianIsSpokenWhenTranslateIsOne) {

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "draw_target.h"
 #include "engine/camera.h"
 #include "engine/render.h"
 #include "sdl/art_cache.h"
@@ -26,25 +27,14 @@ class PainterTest : public ::testing::Test {
   protected:
     // The screen at a fifth of its size, with `extraW` pixels of bars beside it.
     void open(int extraW = 0, std::string fontDir = "/usr/share/fonts/truetype/dejavu") {
-        ASSERT_EQ(SDL_Init(0), 0);
-        ASSERT_EQ(TTF_Init(), 0);
-        surface_ = SDL_CreateRGBSurfaceWithFormat(0, 216 + extraW, 384, 32, SDL_PIXELFORMAT_RGBA32);
-        renderer_ = SDL_CreateSoftwareRenderer(surface_);
-        ASSERT_NE(renderer_, nullptr) << SDL_GetError();
         auto log = [this](const std::string& m) { messages_.push_back(m); };
-        art_ = std::make_unique<sdl::ArtCache>(renderer_, TRICKERY_SDL_FIXTURE "/art", log);
-        text_ = std::make_unique<sdl::TextCache>(renderer_, std::vector<std::string>{fontDir}, log);
-        painter_ = std::make_unique<sdl::Painter>(renderer_, *art_, *text_);
+        ASSERT_NO_FATAL_FAILURE(target_.open(216 + extraW, 384, log, fontDir));
+        surface_ = target_.surface;
+        renderer_ = target_.renderer;
+        art_ = target_.art.get();
+        text_ = target_.text.get();
+        painter_ = target_.painter.get();
         box_ = sdl::fitScreen(surface_->w, surface_->h);
-    }
-    void TearDown() override {
-        painter_.reset();
-        text_.reset();
-        art_.reset();
-        if (renderer_) SDL_DestroyRenderer(renderer_);
-        if (surface_) SDL_FreeSurface(surface_);
-        TTF_Quit();
-        SDL_Quit();
     }
     // An item at a logical screen position and size.
     eng::DrawItem item(eng::DrawItem::Kind kind, eng::Vec2 at, eng::Vec2 size, eng::Color c) {
@@ -77,11 +67,12 @@ class PainterTest : public ::testing::Test {
         EXPECT_NEAR(got.b, want.b, tolerance) << what;
     }
 
+    sdltest::DrawTarget target_;
     SDL_Surface* surface_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
-    std::unique_ptr<sdl::ArtCache> art_;
-    std::unique_ptr<sdl::TextCache> text_;
-    std::unique_ptr<sdl::Painter> painter_;
+    sdl::ArtCache* art_ = nullptr;
+    sdl::TextCache* text_ = nullptr;
+    sdl::Painter* painter_ = nullptr;
     sdl::Letterbox box_;
     eng::Camera camera_;
     std::vector<std::string> messages_;
