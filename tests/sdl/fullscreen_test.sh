@@ -7,26 +7,16 @@
 # Exits 77 (skipped) when Xvfb or xdotool is not installed.
 set -u
 trickery=$1 work=$2
-for tool in xvfb-run xdotool; do
-    if ! command -v $tool >/dev/null 2>&1; then
-        echo "$tool is missing (apt-get install xvfb xauth xdotool): skipped"
-        exit 77
-    fi
-done
+here=$(dirname "$0")
+. "$here/window_session.sh"
+needs_tools xvfb-run xdotool
 rm -rf "$work" && mkdir -p "$work/prefs"
 unset SDL_VIDEODRIVER
 cat >"$work/session.sh" <<'SESSION'
 trickery=$1 work=$2
+. "$3/window_session.sh"
 size() { xdotool getwindowgeometry "$1" | sed -n 's/ *Geometry: //p'; }
-start() {
-    SDL_RENDER_DRIVER=software SDL_AUDIODRIVER=dummy \
-        "$trickery" --level 1 --prefs "$work/prefs" >"$work/game.txt" 2>&1 &
-    game=$!
-    # up to 30 s for the window (a sanitizer build starts slowly), then time to settle
-    win=$(timeout 30 xdotool search --sync --name '^Trickery$' | head -1)
-    sleep 1
-}
-start
+start_game "$work/game.txt"
 echo "windowed $(size $win)"
 xdotool key --window $win F11
 sleep 1
@@ -38,12 +28,12 @@ xdotool key --window $win F11
 sleep 1
 kill -TERM $game
 wait $game
-start
+start_game "$work/game.txt"
 echo "restarted $(size $win)"
 kill -TERM $game
 wait $game
 SESSION
-xvfb-run -a -s "-screen 0 1280x1024x24" sh "$work/session.sh" "$trickery" "$work" >"$work/sizes.txt" 2>&1
+xvfb-run -a -s "-screen 0 1280x1024x24" sh "$work/session.sh" "$trickery" "$work" "$here" >"$work/sizes.txt" 2>&1
 cat "$work/sizes.txt"
 got() { sed -n "s/^$1 //p" "$work/sizes.txt"; }
 windowed=$(got windowed)

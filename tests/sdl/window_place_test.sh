@@ -6,33 +6,26 @@
 # Exits 77 (skipped) when Xvfb, openbox or xdotool is not installed.
 set -u
 trickery=$1 work=$2
-for tool in xvfb-run openbox xdotool; do
-    if ! command -v $tool >/dev/null 2>&1; then
-        echo "$tool is missing (apt-get install xvfb xauth openbox xdotool): skipped"
-        exit 77
-    fi
-done
+here=$(dirname "$0")
+. "$here/window_session.sh"
+needs_tools xvfb-run openbox xdotool
 rm -rf "$work" && mkdir -p "$work/prefs"
 unset SDL_VIDEODRIVER
 cat >"$work/session.sh" <<'SESSION'
 trickery=$1 work=$2
+. "$3/window_session.sh"
 openbox >"$work/wm.txt" 2>&1 &
 wm=$!
 sleep 1
 for run in 1 2 3; do
-    SDL_RENDER_DRIVER=software SDL_AUDIODRIVER=dummy \
-        "$trickery" --level 1 --prefs "$work/prefs" >"$work/run$run.txt" 2>&1 &
-    game=$!
-    # up to 30 s for the window (a sanitizer build starts slowly), then time to settle
-    timeout 30 xdotool search --sync --name '^Trickery$' >/dev/null
-    sleep 1
+    start_game "$work/run$run.txt"
     kill -TERM $game
     wait $game
     cp "$work/prefs/window.json" "$work/run$run.json" 2>/dev/null
 done
 kill $wm
 SESSION
-xvfb-run -a -s "-screen 0 1280x1024x24" sh "$work/session.sh" "$trickery" "$work"
+xvfb-run -a -s "-screen 0 1280x1024x24" sh "$work/session.sh" "$trickery" "$work" "$here"
 field() { sed -n "s/.*\"$1\": *\(-\{0,1\}[0-9]*\).*/\1/p" "$2"; }
 for run in 1 2 3; do
     [ -s "$work/run$run.json" ] || { cat "$work/run$run.txt"; echo "run $run saved no window.json"; exit 1; }
